@@ -1,0 +1,65 @@
+// The record every menu screen and menu loop works on, with its key navigation.
+#include "app/menu.h"
+
+#include "console/console.h"
+#include "console/key_codes.h"
+#include "console/version.h"
+
+namespace torvin {
+
+Menu::Menu(Console& terminal) : console(terminal), version(kVersionText) {}
+
+void Menu::navigate(int orientation) {
+  for (;;) {
+    int key = console.readKey();
+    int previous = (cursor + itemCount - 1) % itemCount;
+    int next = (cursor + 1) % itemCount;
+    switch (key) {
+      case kEnter:
+        entered = 1;
+        return;
+      case kEscape:
+        cursor = itemCount - 1;
+        escaped = 1;
+        return;
+      case kUp:
+        if (orientation == kVertical) cursor = previous;
+        return;
+      case kDown:
+        if (orientation == kVertical) cursor = next;
+        return;
+      case kLeft:
+        if (orientation == kHorizontal) cursor = previous;
+        return;
+      case kRight:
+        if (orientation == kHorizontal) cursor = next;
+        return;
+      default:
+        break;  // ignored: read the next key without a redraw
+    }
+  }
+}
+
+// The three-item loops: items 0 and 1 run an action on the local record, whose
+// `done` then says whether to show this menu again; item 2 goes back.
+void Menu::runMenuLoop(void (Menu::*draw)(), const Action& first, const Action& second) {
+  Menu local(console);
+  for (;;) {
+    local.cursor = 0;
+    local.entered = 0;
+    local.done = 0;
+    (local.*draw)();
+    while (local.entered != 1) {
+      local.navigate(kVertical);
+      (local.*draw)();
+    }
+    if (local.cursor == 2) {
+      done = 1;
+      return;
+    }
+    (local.cursor == 0 ? first : second)(local);
+    if (local.done != 1) return;
+  }
+}
+
+}  // namespace torvin

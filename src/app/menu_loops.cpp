@@ -1,0 +1,43 @@
+// The menu loops: what each item of the main, New Game and MZ Editor menus leads to.
+#include "app/menu.h"
+
+namespace torvin {
+
+void Menu::runMainMenu() {
+  runMenuLoop(
+      &Menu::drawMainMenu, [](Menu& local) { local.runNewGameMenu(); },
+      [](Menu& local) { local.runEditorMenu(); });
+}
+
+void Menu::runNewGameMenu() {
+  runMenuLoop(
+      &Menu::drawNewGameMenu, [](Menu& local) { local.runDifficulty(); },
+      [](Menu& local) { local.done = 1; });
+}
+
+void Menu::runEditorMenu() {
+  runMenuLoop(
+      &Menu::drawEditorMenu, [](Menu& local) { local.done = 1; },
+      [](Menu& local) { local.done = 1; });
+}
+
+void Menu::runDifficulty() {
+  Menu local(console);
+  for (;;) {
+    local.cursor = 0;
+    local.entered = 0;
+    local.done = 0;
+    local.escaped = 0;
+    local.drawDifficulty();
+    while (local.entered != 1) {
+      local.navigate(kHorizontal);
+      if (local.escaped == 1) {
+        done = 1;
+        return;
+      }
+      local.drawDifficulty();
+    }
+  }
+}
+
+}  // namespace torvin

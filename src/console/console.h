@@ -1,0 +1,82 @@
+// The terminal as the rest of the program sees it: frames out, keys and typed lines in.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/key_decoder.h"
+#include "console/rendition.h"
+
+namespace torvin {
+
+class TerminalMode;
+
+enum class LineKind {
+  Path,  // a maze file to open: Tab completes file paths, a leading "~/" means the home folder
+  Name,  // a save name: taken as typed
+};
+
+// Owns the input and output descriptors. Screens are built in memory and reach the
+// terminal in one write, at the latest when the next key or line is read, so nothing
+// flickers and every prompt is visible before its answer is read.
+//
+// Reads throw SessionEnded when the input ends or a terminating signal arrives; the
+// entry point catches it, and the destructor puts the terminal back as it was.
+class Console {
+ public:
+  // On a terminal: raw mode, signal handling and the line editor. On anything else
+  // (a pipe, a file, a test) plain byte reads with the same key decoding.
+  Console(int inputFd, int outputFd, Rendition rendition);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // The console of this process: standard input and output, with the rendition
+  // chosen from the locale and, on a UTF-8 terminal, from a probe of glyph width.
+  static std::unique_ptr<Console> openStandard();
+
+  Rendition rendition() const { return rendition_; }
+
+  // Starts a new screen; whatever was not yet sent would be wiped by it anyway.
+  void clearScreen();
+  // The program's own text: its glyphs are converted to the rendition.
+  void print(std::string_view text);
+  void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Bytes that are already in the terminal's encoding and safe to show (file names
+  // made safe by displayName).
+  void printRaw(std::string_view bytes);
+  // Sends the pending output; reads do this themselves.
+  void flush();
+
+  // The next key byte, widened from a signed char: extended keys arrive as a
+  // prefix (0 or -32) followed by their code byte.
+  int readKey();
+  // One typed line of at most 255 bytes, without its line end. The text after the
+  // last line break already on screen is taken as the line's prompt.
+  std::string readLine(LineKind kind);
+
+  // Bytes written since the last clear: what the terminal shows now.
+  const std::string& currentScreen() const { return screen_; }
+
+ private:
+  bool readByte(unsigned char& byte);
+  bool waitForInput(int milliseconds);
+  void checkSignals();
+  void suspend();
+  std::string readPlainLine();
+  std::string readEditedLine(LineKind kind);
+  bool writeAll(std::string_view bytes);
+  void probeGlyphWidth();
+
+  int inputFd_;
+  int outputFd_;
+  Rendition rendition_;
+  KeyDecoder decoder_;
+  bool inputEnded_ = false;
+  std::string pending_;  // built, not yet written
+  std::string screen_;   // written or pending since the last clear, for a redraw on resume
+  std::unique_ptr<TerminalMode> terminal_;  // null unless input and output are a terminal
+};
+
+}  // namespace torvin

@@ -1,0 +1,157 @@
+// Turns the terminal's input bytes into the two-byte key codes the key handlers expect.
+#include "console/key_decoder.h"
+
+#include <cstdlib>
+
+#include "console/key_codes.h"
+
+namespace torvin {
+namespace {
+
+constexpr unsigned char kEsc = 0x1b;
+constexpr std::size_t kLongestSequence = 32;
+
+bool isCsiParameter(unsigned char b) { return b >= 0x20 && b <= 0x3f; }
+bool isCsiFinal(unsigned char b) { return b >= 0x40 && b <= 0x7e; }
+
+// The first number of a CSI parameter list ("5;2" gives 5), or 0 when there is none.
+int firstParameter(const std::string& parameters) { return std::atoi(parameters.c_str()); }
+
+// Keys whose last byte is a letter, the same in CSI and SS3 form ("ESC [ A", "ESC O A").
+int letterKey(unsigned char letter) {
+  switch (letter) {
+    case 'A': return kUp;
+    case 'B': return kDown;
+    case 'C': return kRight;
+    case 'D': return kLeft;
+    case 'H': return kHome;
+    case 'F': return kEnd;
+    default: return -1;
+  }
+}
+
+// Function keys F1 to F4 in SS3 form, and F1 to F5 as the Linux console sends them.
+int functionLetter(unsigned char letter, unsigned char first) {
+  return letter >= first && letter < first + 5 ? kF1 + (letter - first) : -1;
+}
+
+}  // namespace
+
+void KeyDecoder::emitExtended(int prefix, int code) {
+  keys_.push_back(prefix);
+  keys_.push_back(static_cast<signed char>(code));
+}
+
+void KeyDecoder::emitByte(unsigned char byte) { keys_.push_back(static_cast<signed char>(byte)); }
+
+int KeyDecoder::nextKey() {
+  int key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void KeyDecoder::feed(unsigned char byte) {
+  if (!sequence_.empty()) {
+    feedSequence(byte);
+  } else if (byte == kEsc) {
+    sequence_.push_back(static_cast<char>(byte));
+  } else {
+    emitByte(byte);
+  }
+}
+
+void KeyDecoder::expire() {
+  // A lone Escape, or Escape then "[" or "O" typed faster than a sequence would end.
+  if (sequence_.size() <= 2 && !skipping_) {
+    for (char c : sequence_) emitByte(static_cast<unsigned char>(c));
+  }
+  sequence_.clear();
+  skipping_ = false;
+}
+
+void KeyDecoder::feedSequence(unsigned char byte) {
+  if (sequence_.size() == 1) {
+    if (byte == '[' || byte == 'O') {
+      sequence_.push_back(static_cast<char>(byte));
+      return;
+    }
+    // Escape followed by a byte that starts no sequence: both are keys.
+    sequence_.clear();
+    emitByte(kEsc);
+    feed(byte);
+    return;
+  }
+  if (sequence_[1] == 'O') {
+    finishSs3(byte);
+    return;
+  }
+  if (sequence_ == "\x1b[[") {  // Linux console function keys: ESC [ [ A to E
+    int key = functionLetter(byte, 'A');
+    if (key >= 0) emitExtended(kFunctionPrefix, key);
+    sequence_.clear();
+    return;
+  }
+  if (sequence_.size() == 2 && byte == '[') {
+    sequence_.push_back(static_cast<char>(byte));
+    return;
+  }
+  if (isCsiParameter(byte)) {
+    if (sequence_.size() < kLongestSequence) {
+      sequence_.push_back(static_cast<char>(byte));
+    } else {
+      skipping_ = true;
+    }
+    return;
+  }
+  if (isCsiFinal(byte)) {
+    if (!skipping_) finishCsi(byte);
+    sequence_.clear();
+    skipping_ = false;
+    return;
+  }
+  // A control byte cannot be part of a sequence: drop the broken sequence and
+  // take the byte as a key of its own.
+  sequence_.clear();
+  skipping_ = false;
+  feed(byte);
+}
+
+void KeyDecoder::finishSs3(unsigned char byte) {
+  sequence_.clear();
+  int key = letterKey(byte);
+  if (key >= 0) {
+    emitExtended(kExtendedPrefix, key);
+    return;
+  }
+  key = functionLetter(byte, 'P');
+  if (key >= 0 && key < kF1 + 4) emitExtended(kFunctionPrefix, key);
+}
+
+void KeyDecoder::finishCsi(unsigned char finalByte) {
+  std::string parameters = sequence_.substr(2);
+  if (parameters.find_first_not_of("0123456789;") != std::string::npos) return;  // private forms
+  if (finalByte != '~') {
+    int key = letterKey(finalByte);
+    if (key >= 0) emitExtended(kExtendedPrefix, key);
+    return;
+  }
+  switch (int number = firstParameter(parameters)) {
+    case 1: case 7: emitExtended(kExtendedPrefix, kHome); break;
+    case 2: emitExtended(kExtendedPrefix, kInsert); break;
+    case 3: emitExtended(kExtendedPrefix, kDelete); break;
+    case 4: case 8: emitExtended(kExtendedPrefix, kEnd); break;
+    case 5: emitExtended(kExtendedPrefix, kPageUp); break;
+    case 6: emitExtended(kExtendedPrefix, kPageDown); break;
+    case 11: case 12: case 13: case 14: case 15:
+      emitExtended(kFunctionPrefix, kF1 + number - 11);
+      break;
+    case 17: case 18: case 19: case 20: case 21:
+      emitExtended(kFunctionPrefix, kF1 + 5 + number - 17);
+      break;
+    case 23: emitExtended(kExtendedPrefix, kF11); break;
+    case 24: emitExtended(kExtendedPrefix, kF12); break;
+    default: break;  // unknown: swallowed
+  }
+}
+
+}  // namespace torvin

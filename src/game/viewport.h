@@ -1,0 +1,30 @@
+// The visible window on a maze larger than the screen window, and how it follows a cell.
+#pragma once
+
+namespace torvin {
+
+inline constexpr int kGameWindow = 19;  // the game shows 19 x 19 cells
+
+// All bounds inclusive. A direction in which the maze fits the window keeps its
+// starting bounds, which the scroll arrows rely on.
+struct Viewport {
+  int top = 0;
+  int bottom = kGameWindow - 1;
+  int left = 0;
+  int right = kGameWindow - 1;
+
+  Viewport() = default;
+  Viewport(int windowRows, int windowColumns)
+      : top(0), bottom(windowRows - 1), left(0), right(windowColumns - 1) {}
+
+  // Keeps the row of position in the window's middle except near the maze's
+  // top and bottom; does nothing when the maze has at most windowRows rows.
+  void recentreRows(int position, int rows, int columns, int windowRows = kGameWindow);
+  void recentreColumns(int position, int rows, int columns, int windowColumns = kGameWindow);
+};
+
+// The window of `window` cells over `cells` cells that keeps cell p in its middle
+// where the edges allow; first and last are left alone when the maze fits.
+void recentre(int p, int cells, int window, int& first, int& last);
+
+}  // namespace torvin

@@ -1,0 +1,51 @@
+// A console fed with a string of key bytes whose every frame can be read back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/rendition.h"
+#include "console/session_end.h"
+
+namespace torvin::testing {
+
+// Input and output are in-memory files, so a whole screen flow runs in-process:
+// the keys are read as a terminal would deliver them, and the end of the keys is
+// the end of input (reads then throw SessionEnded).
+class ScriptedConsole {
+ public:
+  explicit ScriptedConsole(const std::string& keys, Rendition rendition = Rendition::Cp949);
+  ~ScriptedConsole();
+  ScriptedConsole(const ScriptedConsole&) = delete;
+  ScriptedConsole& operator=(const ScriptedConsole&) = delete;
+
+  Console& console() { return *console_; }
+  // Everything written so far, clear sequences included.
+  std::string output();
+  // The output split into screens at each clear-and-home sequence; text before the
+  // first clear is dropped.
+  std::vector<std::string> frames();
+  // Calls flow and swallows the SessionEnded that the end of the keys throws;
+  // returns whether the flow ran into the end of input.
+  template <typename Flow>
+  bool run(Flow&& flow);
+
+ private:
+  int inputFd_;
+  int outputFd_;
+  Console* console_;  // owned; deleted before the files close
+};
+
+template <typename Flow>
+bool ScriptedConsole::run(Flow&& flow) {
+  try {
+    flow();
+    console_->flush();
+    return false;
+  } catch (const SessionEnded&) {
+    return true;
+  }
+}
+
+}  // namespace torvin::testing
