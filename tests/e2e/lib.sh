@@ -1,0 +1,99 @@
+# Shared helpers for end-to-end tests: the real program in a real 80 x 24 terminal (tmux).
+# A test sources this file with the path of the built program as its first argument.
+set -euo pipefail
+
+TORVIN=$(realpath "${1:?usage: $0 path/to/torvin}")
+WORK=$(mktemp -d)
+export TMUX_TMPDIR=$WORK  # a tmux server of our own, whatever else runs
+SESSION=e2e
+STATUS_FILE=$WORK/status
+STTY_FILE=$WORK/stty
+HOME_DIR=$WORK/home
+mkdir -p "$HOME_DIR"
+
+cleanup() {
+  tmux kill-server 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "---- screen ----" >&2
+  screen >&2 || true
+  exit 1
+}
+
+# Starts the program in a UTF-8 terminal; when it ends, its status and the
+# terminal's settings are recorded.
+start_torvin() {
+  local locale=${1:-C.UTF-8}
+  tmux new-session -d -s "$SESSION" -x 80 -y 24 \
+    "cd '$WORK' && env HOME='$HOME_DIR' LANG='$locale' LC_ALL='$locale' '$TORVIN'; \
+     echo \$? > '$STATUS_FILE'; stty -a > '$STTY_FILE'; sleep 600"
+  wait_for "Ver 1.10b"
+}
+
+keys() { tmux send-keys -t "$SESSION" "$@"; }
+# Literal text, no key names.
+type_text() { tmux send-keys -t "$SESSION" -l "$1"; }
+screen() { tmux capture-pane -p -t "$SESSION"; }
+# Line n of the screen, counted from 1.
+line() { screen | sed -n "${1}p"; }
+
+wait_for() {
+  local text=$1
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$text" && return 0
+    sleep 0.05
+  done
+  fail "timed out waiting for: $text"
+}
+
+wait_for_exit() {
+  for _ in $(seq 100); do
+    [ -s "$STATUS_FILE" ] && return 0
+    sleep 0.05
+  done
+  fail "the program did not end"
+}
+
+# The display column (from 0) where text starts on screen line n; ambiguous-width
+# glyphs count one column, as the terminal draws them.
+column_of() {
+  line "$1" | python3 -c '
+import sys, unicodedata
+line, text = sys.stdin.read().rstrip("\n"), sys.argv[1]
+at = line.find(text)
+if at < 0:
+    print(-1); sys.exit()
+print(sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line[:at]))
+' "$2"
+}
+
+expect_column() {
+  local row=$1 text=$2 want=$3
+  local got
+  got=$(column_of "$row" "$text")
+  [ "$got" = "$want" ] || fail "line $row: '$text' at column $got, expected $want"
+}
+
+expect_line() {
+  local row=$1 want=$2
+  local got
+  got=$(line "$row")
+  [ "$got" = "$want" ] || fail "line $row is '$got', expected '$want'"
+}
+
+expect_status() {
+  wait_for_exit
+  local got
+  got=$(cat "$STATUS_FILE")
+  [ "$got" = "$1" ] || fail "exit status $got, expected $1"
+}
+
+# After the program ends the terminal must be back in canonical mode with echo.
+expect_terminal_restored() {
+  grep -qE '(^| )icanon( |$)' "$STTY_FILE" || fail "terminal left without icanon"
+  grep -qE '(^| )echo( |$)' "$STTY_FILE" || fail "terminal left without echo"
+}
