@@ -23,13 +23,14 @@ struct LevelPlan {
 
 // Level 1 fits the game's 19 x 19 window whole; level 5 is near the largest maze a file holds.
 // Early levels branch often into short dead ends; later ones wind in long corridors whose
-// wrong turns run long before they end.
+// wrong turns run long before they end. A pure backtracker was left out: its path from start
+// to exit runs through about a third of the maze, a long walk more than a hard search.
 constexpr std::array<LevelPlan, kLastLevel> kLevelPlans{{
     {15, Carving::kGrowingTree, 0},
     {31, Carving::kGrowingTree, 25},
     {61, Carving::kGrowingTree, 50},
-    {121, Carving::kHuntAndKill, 0},
-    {275, Carving::kGrowingTree, 100},
+    {121, Carving::kGrowingTree, 75},
+    {275, Carving::kHuntAndKill, 0},
 }};
 
 const LevelPlan& planFor(int level) {
