@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "mazegen/maze_probe.h"
 
@@ -55,6 +57,20 @@ TEST(MazeGeneratorTest, SameSeedGivesSameMazeAndOtherSeedsDiffer) {
     EXPECT_NE(generateMaze(level, 99).grid, generateMaze(level, 100).grid);
   }
   EXPECT_NE(freshSeed(), freshSeed());
+}
+
+// Pinned so that a seed keeps naming the same maze, whatever standard library builds it.
+TEST(MazeGeneratorTest, SeedGivesThisLevelOneMaze) {
+  const std::vector<std::string> expected{
+      "111111111111101", "101010001000101", "101011101011101", "100000101010101", "101111101010101",
+      "101010000010101", "101010111110101", "101010101010101", "101010101010101", "101000100010001",
+      "101011101110111", "100010001000001", "101110111011111", "#00000000000001", "111111111111111",
+  };
+  std::string expectedGrid;
+  for (const std::string& row : expected)
+    expectedGrid += row;
+  const std::vector<char> grid = generateMaze(1, 3).grid;
+  EXPECT_EQ(std::string(grid.begin(), grid.end()), expectedGrid);
 }
 
 TEST(MazeGeneratorTest, LevelsOutsideTheRangeTakeTheNearestLevel) {
