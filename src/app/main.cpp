@@ -15,7 +15,8 @@ int main() {
     auto console = torvin::Console::openStandard();
     try {
       torvin::Menu top(*console);
-      while (top.done == 0) top.runMainMenu();
+      while (top.done == 0)
+        top.runMainMenu();
     } catch (const torvin::SessionEnded& ended) {
       endingSignal = ended.signal;
     }

@@ -46,38 +46,52 @@ void drawVerticalMenu(Menu& menu, const VerticalMenuLayout& layout) {
   }
 }
 
-const VerticalMenuLayout kMainMenu{
-    17, "ＴＯＲＶＩＮ\n", 15, "┌────────┐", "└────────┘",
-    {{{"│    New Game    │\n", "      New Game      \n"},
-      {"│    MZ Editor   │\n", "      MZ Editor     \n"},
-      {"│      Exit      │\n", "        Exit        \n"}}}};
+const VerticalMenuLayout kMainMenu{17,
+                                   "ＴＯＲＶＩＮ\n",
+                                   15,
+                                   "┌────────┐",
+                                   "└────────┘",
+                                   {{{"│    New Game    │\n", "      New Game      \n"},
+                                     {"│    MZ Editor   │\n", "      MZ Editor     \n"},
+                                     {"│      Exit      │\n", "        Exit        \n"}}}};
 
 const VerticalMenuLayout kNewGameMenu{
-    16, "ＮＥＷ  ＧＡＭＥ\n", 14, "┌──────────┐", "└──────────┘",
+    16,
+    "ＮＥＷ  ＧＡＭＥ\n",
+    14,
+    "┌──────────┐",
+    "└──────────┘",
     {{{"│    Built-in Game   │\n", "      Built-in Game     \n"},
       {"│     Custom Game    │\n", "       Custom Game      \n"},
       {"│       Go Back      │\n", "         Go Back        \n"}}}};
 
-const VerticalMenuLayout kEditorMenu{
-    16, "ＭＺ  ＥＤＩＴＯＲ\n", 15, "┌────────┐", "└────────┘",
-    {{{"│    New Maze    │\n", "      New Maze      \n"},
-      {"│    Load Maze   │\n", "      Load Maze     \n"},
-      {"│     Go Back    │\n", "       Go Back      \n"}}}};
+const VerticalMenuLayout kEditorMenu{16,
+                                     "ＭＺ  ＥＤＩＴＯＲ\n",
+                                     15,
+                                     "┌────────┐",
+                                     "└────────┘",
+                                     {{{"│    New Maze    │\n", "      New Maze      \n"},
+                                       {"│    Load Maze   │\n", "      Load Maze     \n"},
+                                       {"│     Go Back    │\n", "       Go Back      \n"}}}};
 
 // The five levels, with bars around the highlighted digit.
 const std::array<const char*, 5> kLevelLines{
-    "│１│    ２      ３      ４      ５  \n",
-    "  １    │２│    ３      ４      ５  \n",
-    "  １      ２    │３│    ４      ５  \n",
-    "  １      ２      ３    │４│    ５  \n",
+    "│１│    ２      ３      ４      ５  \n", "  １    │２│    ３      ４      ５  \n",
+    "  １      ２    │３│    ４      ５  \n", "  １      ２      ３    │４│    ５  \n",
     "  １      ２      ３      ４    │５│\n",
 };
 
 }  // namespace
 
-void Menu::drawMainMenu() { drawVerticalMenu(*this, kMainMenu); }
-void Menu::drawNewGameMenu() { drawVerticalMenu(*this, kNewGameMenu); }
-void Menu::drawEditorMenu() { drawVerticalMenu(*this, kEditorMenu); }
+void Menu::drawMainMenu() {
+  drawVerticalMenu(*this, kMainMenu);
+}
+void Menu::drawNewGameMenu() {
+  drawVerticalMenu(*this, kNewGameMenu);
+}
+void Menu::drawEditorMenu() {
+  drawVerticalMenu(*this, kEditorMenu);
+}
 
 void Menu::drawDifficulty() {
   console.clearScreen();

@@ -53,7 +53,8 @@ std::string expandHome(std::string path) {
 void limitLength(std::string& line) {
   if (line.size() <= kMaxLineLength) return;
   std::size_t cut = kMaxLineLength;
-  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+    --cut;
   line.resize(cut);
 }
 
@@ -183,7 +184,8 @@ std::string Console::readLine(LineKind kind) {
 
 std::string Console::readEditedLine(LineKind kind) {
   std::size_t lineStart = screen_.rfind('\n');
-  std::string shownPrompt = lineStart == std::string::npos ? screen_ : screen_.substr(lineStart + 1);
+  std::string shownPrompt =
+      lineStart == std::string::npos ? screen_ : screen_.substr(lineStart + 1);
   terminal_->restore();
   std::optional<std::string> line = editLine(inputFd_, outputFd_, shownPrompt, kind);
   terminal_->enterRaw();
@@ -235,7 +237,8 @@ void Console::probeGlyphWidth() {
       reply.erase(start);
     }
   }
-  for (char c : reply) decoder_.feed(static_cast<unsigned char>(c));  // keys typed meanwhile
+  for (char c : reply)
+    decoder_.feed(static_cast<unsigned char>(c));  // keys typed meanwhile
   rendition_ = column == 3 ? Rendition::Utf8Wide : Rendition::Utf8Narrow;
   writeAll(kClearAndHome);
 }

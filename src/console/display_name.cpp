@@ -13,7 +13,9 @@ struct Character {
   int columns;
 };
 
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+bool isControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
 
 bool isWide(char32_t c) {
   return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
@@ -33,8 +35,11 @@ bool isCombining(char32_t c) {
 std::size_t utf8Length(std::string_view s, std::size_t i, char32_t& codePoint) {
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   unsigned char first = byte(i);
-  std::size_t length = first < 0x80 ? 1 : first >= 0xF0 && first < 0xF5 ? 4
-                     : first >= 0xE0 ? 3 : first >= 0xC2 && first < 0xE0 ? 2 : 0;
+  std::size_t length = first < 0x80                    ? 1
+                       : first >= 0xF0 && first < 0xF5 ? 4
+                       : first >= 0xE0                 ? 3
+                       : first >= 0xC2 && first < 0xE0 ? 2
+                                                       : 0;
   if (length == 0 || i + length > s.size()) return 0;
   codePoint = length == 1 ? first : first & (0x7F >> length);
   for (std::size_t k = 1; k < length; ++k) {
@@ -99,7 +104,8 @@ std::string displayName(std::string_view path, int maxColumns, Rendition renditi
   std::vector<Character> characters =
       rendition == Rendition::Cp949 ? splitCp949(name) : splitUtf8(name);
   int total = 0;
-  for (const Character& c : characters) total += c.columns;
+  for (const Character& c : characters)
+    total += c.columns;
 
   std::string shown;
   int columns = 0;

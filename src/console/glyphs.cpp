@@ -17,12 +17,23 @@ struct Glyph {
 };
 
 constexpr std::array<Glyph, 17> kGlyphs{{
-    {U'─', 0xA6, 0xA1, true},  {U'│', 0xA6, 0xA2, false}, {U'┌', 0xA6, 0xA3, true},
-    {U'┐', 0xA6, 0xA4, false}, {U'└', 0xA6, 0xA6, true},  {U'┘', 0xA6, 0xA5, false},
-    {U'△', 0xA1, 0xE2, true},  {U'▽', 0xA1, 0xE4, true},  {U'◁', 0xA2, 0xB7, false},
-    {U'▷', 0xA2, 0xB9, false}, {U'■', 0xA1, 0xE1, false}, {U'♂', 0xA1, 0xCE, false},
-    {U'○', 0xA1, 0xDB, false}, {U'●', 0xA1, 0xDC, false}, {U'ⓢ', 0xA8, 0xDF, false},
-    {U'ⓔ', 0xA8, 0xD1, false}, {U'…', 0xA1, 0xA6, false},
+    {U'─', 0xA6, 0xA1, true},
+    {U'│', 0xA6, 0xA2, false},
+    {U'┌', 0xA6, 0xA3, true},
+    {U'┐', 0xA6, 0xA4, false},
+    {U'└', 0xA6, 0xA6, true},
+    {U'┘', 0xA6, 0xA5, false},
+    {U'△', 0xA1, 0xE2, true},
+    {U'▽', 0xA1, 0xE4, true},
+    {U'◁', 0xA2, 0xB7, false},
+    {U'▷', 0xA2, 0xB9, false},
+    {U'■', 0xA1, 0xE1, false},
+    {U'♂', 0xA1, 0xCE, false},
+    {U'○', 0xA1, 0xDB, false},
+    {U'●', 0xA1, 0xDC, false},
+    {U'ⓢ', 0xA8, 0xDF, false},
+    {U'ⓔ', 0xA8, 0xD1, false},
+    {U'…', 0xA1, 0xA6, false},
 }};
 
 const Glyph* findGlyph(char32_t codePoint) {
@@ -33,7 +44,9 @@ const Glyph* findGlyph(char32_t codePoint) {
 }
 
 // Full-width forms of ASCII: two columns everywhere, byte A3 then the ASCII code + 128.
-bool isFullWidthAscii(char32_t codePoint) { return codePoint >= 0xFF01 && codePoint <= 0xFF5E; }
+bool isFullWidthAscii(char32_t codePoint) {
+  return codePoint >= 0xFF01 && codePoint <= 0xFF5E;
+}
 
 // Decodes one UTF-8 character of the program's own (well-formed) text.
 char32_t decodeUtf8(std::string_view text, std::size_t& i) {

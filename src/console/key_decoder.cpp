@@ -11,22 +11,35 @@ namespace {
 constexpr unsigned char kEsc = 0x1b;
 constexpr std::size_t kLongestSequence = 32;
 
-bool isCsiParameter(unsigned char b) { return b >= 0x20 && b <= 0x3f; }
-bool isCsiFinal(unsigned char b) { return b >= 0x40 && b <= 0x7e; }
+bool isCsiParameter(unsigned char b) {
+  return b >= 0x20 && b <= 0x3f;
+}
+bool isCsiFinal(unsigned char b) {
+  return b >= 0x40 && b <= 0x7e;
+}
 
 // The first number of a CSI parameter list ("5;2" gives 5), or 0 when there is none.
-int firstParameter(const std::string& parameters) { return std::atoi(parameters.c_str()); }
+int firstParameter(const std::string& parameters) {
+  return std::atoi(parameters.c_str());
+}
 
 // Keys whose last byte is a letter, the same in CSI and SS3 form ("ESC [ A", "ESC O A").
 int letterKey(unsigned char letter) {
   switch (letter) {
-    case 'A': return kUp;
-    case 'B': return kDown;
-    case 'C': return kRight;
-    case 'D': return kLeft;
-    case 'H': return kHome;
-    case 'F': return kEnd;
-    default: return -1;
+    case 'A':
+      return kUp;
+    case 'B':
+      return kDown;
+    case 'C':
+      return kRight;
+    case 'D':
+      return kLeft;
+    case 'H':
+      return kHome;
+    case 'F':
+      return kEnd;
+    default:
+      return -1;
   }
 }
 
@@ -42,7 +55,9 @@ void KeyDecoder::emitExtended(int prefix, int code) {
   keys_.push_back(static_cast<signed char>(code));
 }
 
-void KeyDecoder::emitByte(unsigned char byte) { keys_.push_back(static_cast<signed char>(byte)); }
+void KeyDecoder::emitByte(unsigned char byte) {
+  keys_.push_back(static_cast<signed char>(byte));
+}
 
 int KeyDecoder::nextKey() {
   int key = keys_.front();
@@ -63,7 +78,8 @@ void KeyDecoder::feed(unsigned char byte) {
 void KeyDecoder::expire() {
   // A lone Escape, or Escape then "[" or "O" typed faster than a sequence would end.
   if (sequence_.size() <= 2 && !skipping_) {
-    for (char c : sequence_) emitByte(static_cast<unsigned char>(c));
+    for (char c : sequence_)
+      emitByte(static_cast<unsigned char>(c));
   }
   sequence_.clear();
   skipping_ = false;
@@ -136,21 +152,48 @@ void KeyDecoder::finishCsi(unsigned char finalByte) {
     return;
   }
   switch (int number = firstParameter(parameters)) {
-    case 1: case 7: emitExtended(kExtendedPrefix, kHome); break;
-    case 2: emitExtended(kExtendedPrefix, kInsert); break;
-    case 3: emitExtended(kExtendedPrefix, kDelete); break;
-    case 4: case 8: emitExtended(kExtendedPrefix, kEnd); break;
-    case 5: emitExtended(kExtendedPrefix, kPageUp); break;
-    case 6: emitExtended(kExtendedPrefix, kPageDown); break;
-    case 11: case 12: case 13: case 14: case 15:
+    case 1:
+    case 7:
+      emitExtended(kExtendedPrefix, kHome);
+      break;
+    case 2:
+      emitExtended(kExtendedPrefix, kInsert);
+      break;
+    case 3:
+      emitExtended(kExtendedPrefix, kDelete);
+      break;
+    case 4:
+    case 8:
+      emitExtended(kExtendedPrefix, kEnd);
+      break;
+    case 5:
+      emitExtended(kExtendedPrefix, kPageUp);
+      break;
+    case 6:
+      emitExtended(kExtendedPrefix, kPageDown);
+      break;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
       emitExtended(kFunctionPrefix, kF1 + number - 11);
       break;
-    case 17: case 18: case 19: case 20: case 21:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
       emitExtended(kFunctionPrefix, kF1 + 5 + number - 17);
       break;
-    case 23: emitExtended(kExtendedPrefix, kF11); break;
-    case 24: emitExtended(kExtendedPrefix, kF12); break;
-    default: break;  // unknown: swallowed
+    case 23:
+      emitExtended(kExtendedPrefix, kF11);
+      break;
+    case 24:
+      emitExtended(kExtendedPrefix, kF12);
+      break;
+    default:
+      break;  // unknown: swallowed
   }
 }
 

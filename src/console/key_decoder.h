@@ -25,7 +25,7 @@ class KeyDecoder {
   void emitExtended(int prefix, int code);
   void emitByte(unsigned char byte);
 
-  std::string sequence_;  // the escape sequence so far, starting with ESC
+  std::string sequence_;   // the escape sequence so far, starting with ESC
   bool skipping_ = false;  // in an over-long sequence, dropping bytes up to its final byte
   std::deque<int> keys_;
 };

@@ -56,7 +56,9 @@ char** completeForKind(const char*, int, int) {
 }
 
 // A list of matches would be printed below the screen and scroll it away.
-void ringInsteadOfListing(char**, int, int) { rl_ding(); }
+void ringInsteadOfListing(char**, int, int) {
+  rl_ding();
+}
 
 void setUpReadline(int inputFd, int outputFd) {
   static bool ready = false;

@@ -7,15 +7,21 @@
 namespace torvin {
 
 void printRepeated(Console& console, std::string_view text, int count) {
-  for (int i = 0; i < count; ++i) console.print(text);
+  for (int i = 0; i < count; ++i)
+    console.print(text);
 }
 
 bool readYesNo(Console& console) {
   for (;;) {
     switch (console.readKey()) {
-      case 'y': case 'Y': return true;
-      case 'n': case 'N': return false;
-      default: break;
+      case 'y':
+      case 'Y':
+        return true;
+      case 'n':
+      case 'N':
+        return false;
+      default:
+        break;
     }
   }
 }

@@ -1,8 +1,8 @@
 // Raw mode and signals: the only place that changes the terminal's settings.
 #include "console/terminal_mode.h"
 
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 namespace torvin {
 namespace {
@@ -34,14 +34,16 @@ void install(int signal, void (*handler)(int)) {
 
 TerminalMode::TerminalMode(int fd) : fd_(fd) {
   tcgetattr(fd_, &original_);
-  for (int signal : kTerminationSignals) install(signal, recordSignal);
+  for (int signal : kTerminationSignals)
+    install(signal, recordSignal);
   install(SIGTSTP, recordSignal);
   enterRaw();
 }
 
 TerminalMode::~TerminalMode() {
   restore();
-  for (int signal : kTerminationSignals) install(signal, SIG_DFL);
+  for (int signal : kTerminationSignals)
+    install(signal, SIG_DFL);
   install(SIGTSTP, SIG_DFL);
 }
 
@@ -63,7 +65,9 @@ void TerminalMode::restore() {
   raw_ = false;
 }
 
-int TerminalMode::terminationSignal() { return gTerminationSignal; }
+int TerminalMode::terminationSignal() {
+  return gTerminationSignal;
+}
 
 bool TerminalMode::takeSuspendRequest() {
   if (gSuspendRequested == 0) return false;

@@ -69,7 +69,10 @@ TEST(ConsoleTest, EachScreenIsClearedAndConverted) {
 }
 
 TEST(ConsoleTest, YesNoIgnoresOtherKeysAndEnterWaitsForEnter) {
-  ScriptedConsole s("\x1b[Aqz\rY" "abN" "xy\r");
+  ScriptedConsole s(
+      "\x1b[Aqz\rY"
+      "abN"
+      "xy\r");
   Console& c = s.console();
   EXPECT_TRUE(readYesNo(c));
   EXPECT_FALSE(readYesNo(c));

@@ -18,10 +18,12 @@ struct DecoderCase {
 
 std::vector<int> decode(const DecoderCase& c) {
   KeyDecoder decoder;
-  for (char b : c.bytes) decoder.feed(static_cast<unsigned char>(b));
+  for (char b : c.bytes)
+    decoder.feed(static_cast<unsigned char>(b));
   if (c.expireAtEnd) decoder.expire();
   std::vector<int> keys;
-  while (decoder.hasKey()) keys.push_back(decoder.nextKey());
+  while (decoder.hasKey())
+    keys.push_back(decoder.nextKey());
   return keys;
 }
 
@@ -63,14 +65,13 @@ TEST_P(KeyDecoderTest, DeliversTheOriginalKeyBytes) {
   EXPECT_EQ(decode(GetParam()), GetParam().keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeyDecoderTest, ::testing::ValuesIn(kCases),
-                         [](const auto& param) {
-                           std::string name = param.param.name;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, KeyDecoderTest, ::testing::ValuesIn(kCases), [](const auto& param) {
+  std::string name = param.param.name;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+});
 
 }  // namespace
 }  // namespace torvin

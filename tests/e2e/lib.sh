@@ -25,13 +25,24 @@ fail() {
 }
 
 # Starts the program in a UTF-8 terminal; when it ends, its status and the
-# terminal's settings are recorded.
+# terminal's settings are recorded. The shell around it ignores Ctrl+C so that
+# it lives on to record them.
 start_torvin() {
   local locale=${1:-C.UTF-8}
-  tmux new-session -d -s "$SESSION" -x 80 -y 24 \
-    "cd '$WORK' && env HOME='$HOME_DIR' LANG='$locale' LC_ALL='$locale' '$TORVIN'; \
+  new_session "trap '' INT; cd '$WORK' && env HOME='$HOME_DIR' LANG='$locale' LC_ALL='$locale' '$TORVIN'; \
      echo \$? > '$STATUS_FILE'; stty -a > '$STTY_FILE'; sleep 600"
   wait_for "Ver 1.10b"
+}
+
+# A fresh 80 x 24 terminal running command; a server just killed may still be
+# going away, so a refused start is tried again.
+new_session() {
+  tmux kill-server 2>/dev/null || true
+  for _ in $(seq 20); do
+    tmux new-session -d -s "$SESSION" -x 80 -y 24 "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "tmux would not start"
 }
 
 keys() { tmux send-keys -t "$SESSION" "$@"; }

@@ -1,0 +1,84 @@
+// The done protocol: where each way out of a menu leads, driven by key strings.
+#include <gtest/gtest.h>
+
+#include "app/menu.h"
+#include "support/screen_text.h"
+#include "support/scripted_console.h"
+
+namespace torvin {
+namespace {
+
+using testing::columnOf;
+using testing::screenLines;
+using testing::ScriptedConsole;
+
+// Runs the program's top loop on the keys; returns the frames and whether Exit ended it.
+struct Session {
+  std::vector<std::string> frames;
+  bool exited = false;
+};
+
+Session runProgram(const std::string& keys) {
+  ScriptedConsole s(keys);
+  Menu top(s.console());
+  bool ranOut = s.run([&] {
+    while (top.done == 0)
+      top.runMainMenu();
+  });
+  return {s.frames(), !ranOut && top.done == 1};
+}
+
+std::string title(const std::string& frame) {
+  return screenLines(frame).at(7);
+}
+int boxLine(const std::string& frame) {
+  auto lines = screenLines(frame);
+  for (int i = 13; i <= 21; i += 4) {
+    if (columnOf(lines[i], "┌") >= 0) return i;
+  }
+  return -1;
+}
+
+TEST(MenuFlowsTest, ExitLeavesTheLastScreenWithTheBoxOnExit) {
+  Session up = runProgram("\x1b[A\r");
+  EXPECT_TRUE(up.exited);
+  ASSERT_EQ(up.frames.size(), 3u);  // Enter draws the screen once more before acting
+  EXPECT_EQ(boxLine(up.frames[2]), 21);
+
+  Session escape = runProgram("\x1b\x1b\r");  // Escape twice keeps the box on Exit
+  EXPECT_TRUE(escape.exited);
+  EXPECT_EQ(boxLine(escape.frames.back()), 21);
+
+  Session around = runProgram("\x1b[B\x1b[B\x1b[B");  // back on New Game, nothing chosen
+  EXPECT_FALSE(around.exited);
+  EXPECT_EQ(boxLine(around.frames.back()), 13);
+}
+
+TEST(MenuFlowsTest, GoBackShowsTheMainMenuOnNewGame) {
+  for (const char* keys : {"\r\x1b\r", "\x1b[B\r\x1b[A\r"}) {
+    Session s = runProgram(keys);
+    ASSERT_GE(s.frames.size(), 2u);
+    EXPECT_EQ(columnOf(title(s.frames.back()), "ＴＯＲＶＩＮ"), 34) << keys;
+    EXPECT_EQ(boxLine(s.frames.back()), 13) << keys;
+  }
+}
+
+TEST(MenuFlowsTest, DifficultyScreenStartsOverAndEscapeGoesBack) {
+  // New Game, Built-in Game, Right twice, Escape.
+  Session s = runProgram("\r\r\x1b[C\x1b[C\x1b");
+  ASSERT_EQ(s.frames.size(), 6u);
+  EXPECT_EQ(columnOf(title(s.frames[2]), "ＤＩＦＦＩＣＵＬＴＹ"), 30);
+  EXPECT_EQ(columnOf(screenLines(s.frames[4])[16], "┌"), 37);
+  // Escape leads straight to the New Game menu, highlight on Built-in Game.
+  EXPECT_EQ(columnOf(title(s.frames[5]), "ＮＥＷ  ＧＡＭＥ"), 32);
+  EXPECT_EQ(boxLine(s.frames[5]), 13);
+}
+
+TEST(MenuFlowsTest, EscapeInAMenuOnlyMovesTheBox) {
+  Session s = runProgram("\x1b[B\r\x1b");
+  EXPECT_EQ(columnOf(title(s.frames.back()), "ＭＺ  ＥＤＩＴＯＲ"), 32);
+  EXPECT_EQ(boxLine(s.frames.back()), 21);
+}
+
+}  // namespace
+}  // namespace torvin

@@ -1,0 +1,67 @@
+// Menu key navigation: wrap-around, Escape, keys across the menu's direction, ignored keys.
+#include <gtest/gtest.h>
+
+#include "app/menu.h"
+#include "support/scripted_console.h"
+
+namespace torvin {
+namespace {
+
+struct NavigateCase {
+  const char* name;
+  int orientation;
+  int itemCount;
+  int cursor;
+  std::string keys;
+  int cursorAfter;
+  int entered;
+  int escaped;
+  std::size_t keysLeft;  // keys not read: navigate returned after the acting one
+};
+
+const NavigateCase kCases[] = {
+    {"down", kVertical, 3, 0, "\x1b[B", 1, 0, 0, 0},
+    {"up wraps to last", kVertical, 3, 0, "\x1b[A", 2, 0, 0, 0},
+    {"down wraps to first", kVertical, 3, 2, "\x1b[B", 0, 0, 0, 0},
+    {"capital P is down", kVertical, 3, 0, "P", 1, 0, 0, 0},
+    {"capital H is up", kVertical, 3, 1, "H", 0, 0, 0, 0},
+    {"left on vertical returns unchanged", kVertical, 3, 1, "\x1b[D", 1, 0, 0, 0},
+    {"capital K on vertical returns unchanged", kVertical, 3, 1, "Kx", 1, 0, 0, 1},
+    {"right on horizontal", kHorizontal, 5, 0, "\x1b[C", 1, 0, 0, 0},
+    {"right wraps on horizontal", kHorizontal, 5, 4, "M", 0, 0, 0, 0},
+    {"left wraps on horizontal", kHorizontal, 5, 0, "\x1b[D", 4, 0, 0, 0},
+    {"up on horizontal returns unchanged", kHorizontal, 5, 2, "\x1b[A", 2, 0, 0, 0},
+    {"escape goes to the last item", kVertical, 3, 0, "\x1b", 2, 0, 1, 0},
+    {"enter", kVertical, 3, 1, "\r", 1, 1, 0, 0},
+    {"ignored keys are skipped", kVertical, 3, 0, "p0 \nhk\x80\x1b[5~\r", 0, 1, 0, 0},
+};
+
+TEST(NavigateTest, Table) {
+  for (const NavigateCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    testing::ScriptedConsole s(c.keys);
+    Menu menu(s.console());
+    menu.itemCount = c.itemCount;
+    menu.cursor = c.cursor;
+    bool ranOut = s.run([&] { menu.navigate(c.orientation); });
+    EXPECT_FALSE(ranOut);
+    EXPECT_EQ(menu.cursor, c.cursorAfter);
+    EXPECT_EQ(menu.entered, c.entered);
+    EXPECT_EQ(menu.escaped, c.escaped);
+    std::size_t left = 0;
+    while (!s.run([&] { s.console().readKey(); }))
+      ++left;
+    EXPECT_EQ(left, c.keysLeft);
+  }
+}
+
+TEST(NavigateTest, IgnoredKeysAloneNeverReturn) {
+  testing::ScriptedConsole s("p0 \nhkmz");
+  Menu menu(s.console());
+  menu.itemCount = 3;
+  EXPECT_TRUE(s.run([&] { menu.navigate(kVertical); }));
+  EXPECT_EQ(menu.cursor, 0);
+}
+
+}  // namespace
+}  // namespace torvin
