@@ -1,5 +1,6 @@
 // The menu loops: what each item of the main, New Game and MZ Editor menus leads to.
 #include "app/menu.h"
+#include "editor/maze_flows.h"
 
 namespace torvin {
 
@@ -17,8 +18,8 @@ void Menu::runNewGameMenu() {
 
 void Menu::runEditorMenu() {
   runMenuLoop(
-      &Menu::drawEditorMenu, [](Menu& local) { local.done = 1; },
-      [](Menu& local) { local.done = 1; });
+      &Menu::drawEditorMenu, [](Menu& local) { runNewMaze(local.console, local.done); },
+      [](Menu& local) { runLoadMaze(local.console, local.done); });
 }
 
 void Menu::runDifficulty() {

@@ -1,0 +1,99 @@
+// The editor screen: size and location lines, the framed 17 x 35 window with its cursor and arrows.
+#include <string>
+
+#include "console/console.h"
+#include "editor/maze_editor.h"
+#include "mazefile/maze.h"
+
+namespace torvin {
+
+namespace {
+
+constexpr int kHalfFrame = 17;  // frame pieces on each side of the middle arrow
+constexpr int kMiddleLine = 8;  // the window line that carries the side arrows
+constexpr const char* kBlankCell = "  ";
+
+void appendRepeated(std::string& text, const char* piece, int count) {
+  for (int i = 0; i < count; ++i)
+    text += piece;
+}
+
+const char* cellGlyph(char code, bool underCursor) {
+  switch (code) {
+    case kEditorStart:
+      return underCursor ? "ⓢ" : "Ｓ";
+    case kEditorExit:
+      return underCursor ? "ⓔ" : "Ｅ";
+    case kWallCell:
+      return underCursor ? "●" : "■";
+    default:
+      return underCursor ? "○" : kBlankCell;  // open, and any other code a file held
+  }
+}
+
+std::string horizontalFrame(const char* leftCorner, bool arrow, const char* arrowGlyph,
+                            const char* rightCorner) {
+  std::string text = leftCorner;
+  appendRepeated(text, "─", kHalfFrame);
+  text += arrow ? arrowGlyph : "─";
+  appendRepeated(text, "─", kHalfFrame);
+  text += rightCorner;
+  return text;
+}
+
+// Blank cells left of a narrow maze: the extra one of an odd gap goes left.
+int leftMargin(int columns) {
+  int margin = 0;
+  for (int j = 0; j < 18 && columns < kEditorWindowColumns - 2 * j; ++j)
+    ++margin;
+  return margin;
+}
+
+}  // namespace
+
+// One window line's 35 cells from the running offset, which then moves on one maze row.
+std::string MazeEditor::windowLine(int& offset) const {
+  const int margin = leftMargin(columns);
+  const int shown = scrollFlags >= 2 ? kEditorWindowColumns : columns;
+  std::string text;
+  appendRepeated(text, kBlankCell, margin);
+  for (int index = offset; index < offset + shown; ++index) {
+    text += cellGlyph(grid[index], index == cursor);
+  }
+  appendRepeated(text, kBlankCell, kEditorWindowColumns - margin - shown);
+  offset += columns;
+  return text;
+}
+
+void MazeEditor::drawEditor(int showFileName) const {
+  console.clearScreen();
+  console.printf("\n  Maze Size: %d by %d", rows, columns);
+  console.print("\t\t\t");
+  if (showFileName == 1) {
+    console.print("File Name: ");
+    console.printRaw(fileName);
+  }
+  console.printf("\n  Location: X= %d, Y= %d\n", cursor % columns, cursor / columns);
+
+  std::string text = horizontalFrame("   ┌", viewport.top > 0, "△", "┐\n");
+  int offset = scrollFlags > 0 ? cellIndex(viewport.top, viewport.left) : 0;
+  std::string blankLine;
+  appendRepeated(blankLine, kBlankCell, kEditorWindowColumns);
+  for (int i = 0; i <= kMiddleLine; ++i) {
+    const bool middle = i == kMiddleLine;
+    text += middle && viewport.left > 0 ? "   ◁" : "   │";
+    text += rows >= kEditorWindowRows - 2 * i ? windowLine(offset) : blankLine;
+    text += middle && viewport.right < columns - 1 ? "▷\n" : "│\n";
+  }
+  for (int i = 1; i <= kMiddleLine; ++i) {
+    text += "   │";
+    text += rows >= 2 * i ? windowLine(offset) : blankLine;
+    text += "│\n";
+  }
+  text += fastMode != 0 ? " Ｒ" : "   ";
+  text += horizontalFrame("└", viewport.bottom < rows - 1, "▽", "┘\n  ");
+  if (escaped == 1) text += "Quit to Menu? (y/n) ";
+  console.print(text);
+}
+
+}  // namespace torvin

@@ -1,0 +1,73 @@
+// The edit state of one maze: its grid, the edit cursor, the window on it and the placed start and
+// exit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/viewport.h"
+
+namespace torvin {
+
+class Console;
+struct ChosenMaze;
+
+inline constexpr int kEditorWindowRows = 17;
+inline constexpr int kEditorWindowColumns = 35;
+inline constexpr int kEditorNameColumns = 27;  // widest file name on the size line
+
+// Bits of MazeEditor::placed.
+inline constexpr int kStartPlaced = 1;
+inline constexpr int kExitPlaced = 2;
+
+inline constexpr int kNoCell = -1;
+
+// Start and exit live only on border cells, at most one of each, and `placed` says
+// exactly which of them the grid holds; every command keeps it so.
+struct MazeEditor {
+  explicit MazeEditor(Console& console);
+
+  // A new maze: mazeRows x mazeColumns walls, the cursor on the top-left corner.
+  void setUpMaze(int mazeRows, int mazeColumns);
+  // A maze read from a file: its border "#" becomes the start "s" under the cursor and
+  // its last open border cell the exit "e"; a file lacking either opens without it.
+  void setUpMaze(const ChosenMaze& chosen);
+
+  int cellIndex(int row, int column) const { return row * columns + column; }
+  bool isBorder(int index) const;
+
+  // Reads keys until an editor command, applies it and returns without drawing.
+  void editKey();
+  // Applies one key; false for a key that is no command (read the next one).
+  bool applyKey(int key);
+
+  void centreRows(int cell, int mazeRows, int mazeColumns);
+  void centreColumns(int cell, int mazeRows, int mazeColumns);
+
+  // The whole editor screen; showFileName is 1 for a maze loaded from a file.
+  void drawEditor(int showFileName) const;
+
+  Console& console;
+  Viewport viewport{kEditorWindowRows, kEditorWindowColumns};
+  int scrollFlags = 0;
+  std::string fileName;  // display name, already in the terminal's encoding
+  int placed = 0;
+  int fastMode = 0;
+  std::vector<char> grid;
+  int cursor = 0;
+  int exit = kNoCell;
+  int escaped = 0;
+  int rows = 3;
+  int columns = 3;
+
+ private:
+  void findStartAndExit();
+  void placeFirstWindow();
+  void toggleCell();
+  void toggleBorderCell(char& cell);
+  void applyBrush(int key);
+  void moveCursor(int key);
+  std::string windowLine(int& offset) const;
+};
+
+}  // namespace torvin

@@ -1,0 +1,91 @@
+// The MZ Editor's two flows: a new maze from a chosen size, and a maze opened from a file.
+#include "editor/maze_flows.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "console/prompts.h"
+#include "editor/maze_editor.h"
+#include "editor/maze_size_screen.h"
+#include "editor/save_dialog.h"
+#include "game/file_prompt.h"
+
+namespace torvin {
+
+namespace {
+
+// Asked after Escape on the size screen; any key but y or n draws the screen again.
+bool confirmQuitFromSize(SizeMenu& local, const MazeEditor& editor) {
+  for (;;) {
+    local.drawMazeSize(editor.rows, editor.columns);
+    switch (local.console.readKey()) {
+      case 'y':
+      case 'Y':
+        return true;
+      case 'n':
+      case 'N':
+        local.escaped = 0;
+        return false;
+      default:
+        break;
+    }
+  }
+}
+
+// True once Enter confirms a size, false when the user quits to the menu.
+bool chooseSize(SizeMenu& local, MazeEditor& editor) {
+  for (;;) {
+    local.drawMazeSize(editor.rows, editor.columns);
+    while (local.entered != 1) {
+      local.navigateSize(editor.rows, editor.columns);
+      if (local.escaped == 1) break;
+      local.drawMazeSize(editor.rows, editor.columns);
+    }
+    if (local.entered == 1) return true;
+    if (confirmQuitFromSize(local, editor)) return false;
+  }
+}
+
+// Edits until the quit question is answered yes; "no" goes on where the user left off.
+void editUntilQuit(MazeEditor& editor, int showFileName) {
+  for (;;) {
+    editor.drawEditor(showFileName);
+    while (editor.escaped != 1) {
+      editor.editKey();
+      editor.drawEditor(showFileName);
+    }
+    editor.drawEditor(showFileName);
+    if (readYesNo(editor.console)) return;
+    editor.escaped = 0;
+  }
+}
+
+std::string acceptAnyMaze(const Maze& /*maze*/) {
+  return "";
+}
+
+}  // namespace
+
+void runNewMaze(Console& console, int& done) {
+  SizeMenu local(console);
+  MazeEditor editor(console);
+  if (chooseSize(local, editor)) {
+    editor.setUpMaze(editor.rows, editor.columns);
+    editUntilQuit(editor, 0);
+    runSaveDialog(editor, kNewMazeDefaultName);
+  }
+  done = 1;
+}
+
+void runLoadMaze(Console& console, int& done) {
+  std::optional<ChosenMaze> chosen = askForMazeFile(console, acceptAnyMaze);
+  if (chosen) {
+    MazeEditor editor(console);
+    editor.setUpMaze(*chosen);
+    editUntilQuit(editor, 1);
+    runSaveDialog(editor, kLoadedMazeDefaultName);
+  }
+  done = 1;
+}
+
+}  // namespace torvin

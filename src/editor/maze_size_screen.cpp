@@ -1,0 +1,82 @@
+// The maze size screen, where a new maze's rows and columns are chosen before it is made.
+#include "editor/maze_size_screen.h"
+
+#include <algorithm>
+
+#include "console/console.h"
+#include "console/key_codes.h"
+#include "console/prompts.h"
+#include "mazefile/maze.h"
+
+namespace torvin {
+
+namespace {
+
+constexpr int kSizeItems = 2;
+constexpr int kBracketStep = 10;
+constexpr int kFrameCells = 35;
+constexpr int kFrameLines = 17;
+
+void printNumber(Console& console, int number, bool selected) {
+  if (selected) console.print("[");
+  console.printf("%d", number);
+  if (selected) console.print("]");
+}
+
+}  // namespace
+
+void SizeMenu::drawMazeSize(int rows, int columns) {
+  console.clearScreen();
+  itemCount = kSizeItems;
+  console.print("\n  Maze Size: ");
+  printNumber(console, rows, cursor == 0);
+  console.print(" by ");
+  printNumber(console, columns, cursor == 1);
+  printRepeated(console, "\n", 2);
+  console.print("   ┌");
+  printRepeated(console, "─", kFrameCells);
+  console.print("┐\n");
+  for (int line = 0; line < kFrameLines; ++line) {
+    console.print("   │");
+    printRepeated(console, "  ", kFrameCells);
+    console.print("│\n");
+  }
+  console.print("   └");
+  printRepeated(console, "─", kFrameCells);
+  console.print("┘\n  ");
+  if (escaped == 1) console.print("Quit to Menu? (y/n) ");
+}
+
+void SizeMenu::navigateSize(int& rows, int& columns) {
+  for (;;) {
+    int& size = cursor == 0 ? rows : columns;
+    switch (console.readKey()) {
+      case kEnter:
+        entered = 1;
+        return;
+      case kEscape:
+        escaped = 1;
+        return;
+      case kUp:
+        size = std::min(size + 1, kMaxMazeSide);
+        return;
+      case kDown:
+        size = std::max(size - 1, kMinMazeSide);
+        return;
+      case kLeft:
+      case kRight:
+        cursor = (cursor + 1) % kSizeItems;
+        return;
+      case kOpenBracket:
+        size = std::max(size - kBracketStep, kMinMazeSide);
+        return;
+      case kCloseBracket:
+        size = std::min(size + kBracketStep, kMaxMazeSide);
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace torvin

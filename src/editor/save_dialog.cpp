@@ -1,0 +1,60 @@
+// The questions after leaving the editor: whether to save, under which name, and another try on
+// failure.
+#include "editor/save_dialog.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "console/prompts.h"
+#include "editor/maze_editor.h"
+#include "editor/save_location.h"
+#include "mazefile/maze_file.h"
+
+namespace torvin {
+
+namespace {
+
+// The reason comes from the system; only printable ASCII reaches the screen.
+std::string printable(std::string_view reason) {
+  std::string text(reason);
+  for (char& c : text) {
+    if (c < ' ' || c > '~') c = '?';
+  }
+  return text;
+}
+
+// A typed line is echoed with its line end on a terminal; elsewhere the next text
+// would run on behind the prompt.
+void startFreshLine(Console& console) {
+  const std::string& screen = console.currentScreen();
+  if (!screen.empty() && screen.back() != '\n') console.print("\n");
+}
+
+std::string saveUnder(const MazeEditor& editor, std::string_view name) {
+  SaveLocation location = saveLocationFor(name);
+  if (!location.error.empty()) return location.error;
+  MazeWrite written = writeMazeFile(location.path, editor.rows, editor.columns, editor.grid);
+  return written.ok ? "" : written.reason;
+}
+
+}  // namespace
+
+void runSaveDialog(const MazeEditor& editor, std::string_view defaultName) {
+  Console& console = editor.console;
+  console.print("y\n  Do You Want to Save? (y/n) ");
+  if (!readYesNo(console)) return;
+  for (;;) {
+    console.print("y\n  Type a File Name: ");
+    std::string name = console.readLine(LineKind::Name);
+    if (name.empty()) name = defaultName;
+    const std::string failure = saveUnder(editor, name);
+    if (failure.empty()) return;
+    startFreshLine(console);
+    console.print("  Error! Could not save the maze: ");
+    console.printRaw(printable(failure));
+    console.print("!\n  Try Another Name? (y/n) ");
+    if (!readYesNo(console)) return;
+  }
+}
+
+}  // namespace torvin

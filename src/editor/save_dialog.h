@@ -1,0 +1,19 @@
+// The questions after leaving the editor: whether to save, under which name, and another try on
+// failure.
+#pragma once
+
+#include <string_view>
+
+namespace torvin {
+
+struct MazeEditor;
+
+inline constexpr std::string_view kNewMazeDefaultName = "noname.mz";
+inline constexpr std::string_view kLoadedMazeDefaultName = "modified.mz";
+
+// Runs right after "yes" to the quit question, continuing its line. An empty name
+// saves under defaultName. A save that fails is reported with its reason and the user
+// may type another name; nothing more is printed after a successful save.
+void runSaveDialog(const MazeEditor& editor, std::string_view defaultName);
+
+}  // namespace torvin

@@ -1,0 +1,22 @@
+// Where saved mazes go: the folder "map" in the user's home folder, with the typed name behind it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace torvin {
+
+// The save path for a typed name, or the reason there is none.
+struct SaveLocation {
+  std::string path;
+  std::string error;
+};
+
+// The home folder from HOME, else from the user database; "" when neither knows it.
+std::string userHomeFolder();
+
+// The name goes behind "<home>/map/" as typed, a "\" taken as "/", so a name with
+// separators names a file in a subfolder. A path over 255 bytes is refused.
+SaveLocation saveLocationFor(std::string_view name);
+
+}  // namespace torvin
