@@ -1,0 +1,95 @@
+// Time for one editor key on the largest maze: the command, and the command with its redraw.
+#include <benchmark/benchmark.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "editor/maze_editor.h"
+
+namespace torvin {
+namespace {
+
+constexpr int kLargest = 276;
+constexpr long kKeysPerRewind = 1 << 16;
+
+// A console on in-memory files: keys are read from a long repeated pattern, frames
+// are written and thrown away now and then so the output file stays small.
+class MemoryConsole {
+ public:
+  MemoryConsole(const std::string& pattern, Rendition rendition)
+      : keysFd_(memfd_create("keys", 0)), screenFd_(memfd_create("screen", 0)) {
+    std::string keys;
+    while (static_cast<long>(keys.size()) < kKeysPerRewind)
+      keys += pattern;
+    keys.resize(kKeysPerRewind);
+    if (write(keysFd_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) std::abort();
+    lseek(keysFd_, 0, SEEK_SET);
+    console_ = std::make_unique<Console>(keysFd_, screenFd_, rendition);
+  }
+  ~MemoryConsole() {
+    console_.reset();
+    close(keysFd_);
+    close(screenFd_);
+  }
+  Console& console() { return *console_; }
+  // Call once per key read; rewinds the keys before they run out (whole patterns only).
+  void keyRead(benchmark::State& state) {
+    if (++read_ < kKeysPerRewind) return;
+    state.PauseTiming();
+    console_->flush();
+    lseek(keysFd_, 0, SEEK_SET);
+    if (ftruncate(screenFd_, 0) != 0) std::abort();
+    lseek(screenFd_, 0, SEEK_SET);
+    read_ = 0;
+    state.ResumeTiming();
+  }
+
+ private:
+  int keysFd_;
+  int screenFd_;
+  std::unique_ptr<Console> console_;
+  long read_ = 0;
+};
+
+const char* patternFor(int which) {
+  // Moves around a square (the window scrolls), or "Q" inverting a 5 x 5 block.
+  return which == 0 ? "MMMMMMMMPPPPPPPPKKKKKKKKHHHHHHHH" : "Q";
+}
+
+void BM_EditKeyAndDraw(benchmark::State& state) {
+  MemoryConsole memory(patternFor(static_cast<int>(state.range(0))),
+                       static_cast<Rendition>(state.range(1)));
+  MazeEditor editor(memory.console());
+  editor.setUpMaze(kLargest, kLargest);
+  editor.cursor = editor.cellIndex(kLargest / 2, kLargest / 2);
+  editor.centreRows(editor.cursor, editor.rows, editor.columns);
+  editor.centreColumns(editor.cursor, editor.rows, editor.columns);
+  for (auto _ : state) {
+    editor.editKey();
+    editor.drawEditor(0);
+    memory.keyRead(state);
+  }
+}
+BENCHMARK(BM_EditKeyAndDraw)
+    ->ArgNames({"brush", "rendition"})
+    ->Args({0, static_cast<int>(Rendition::Cp949)})
+    ->Args({1, static_cast<int>(Rendition::Cp949)})
+    ->Args({0, static_cast<int>(Rendition::Utf8Narrow)})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_InvertBlock(benchmark::State& state) {
+  MemoryConsole memory("Q", Rendition::Cp949);  // keys unused: the brush alone
+  MazeEditor editor(memory.console());
+  editor.setUpMaze(kLargest, kLargest);
+  editor.cursor = editor.cellIndex(kLargest / 2, kLargest / 2);
+  for (auto _ : state) {
+    editor.applyKey('Q');
+    benchmark::DoNotOptimize(editor.grid.data());
+  }
+}
+BENCHMARK(BM_InvertBlock)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+}  // namespace torvin
