@@ -139,6 +139,40 @@ TEST(EditorScreenTest, ScrollingMazeShowsItsWindowAndArrows) {
   }
 }
 
+// Mazes of 17 or more rows fill all 17 lines, from row `top` when they scroll; each line
+// holds the maze's columns, centred when fewer than 35.
+TEST(EditorScreenTest, TallMazesFillEveryWindowLine) {
+  struct Case {
+    int rows, columns, top;
+  };
+  for (const Case& c : {Case{17, 35, 0}, Case{30, 35, 5}, Case{30, 20, 5}}) {
+    Maze maze = testing::wallMaze(c.rows, c.columns);
+    for (int row = 1; row < c.rows - 1; ++row) {
+      testing::setCell(maze, row, 1 + row % (c.columns - 2), kOpenCell);
+    }
+    const std::string frame = drawn([&](MazeEditor& e) {
+      e.setUpMaze(ChosenMaze{"x.mz", maze});
+      e.cursor = e.cellIndex(c.rows - 1, c.columns - 1);
+      e.viewport.top = c.top;
+      e.viewport.bottom = c.top + 16;
+    });
+    auto lines = screenLines(frame);
+    const int leftCells = (35 - c.columns + 1) / 2;
+    for (int line = 0; line < 17; ++line) {
+      const int row = c.top + line;
+      std::string cells = spaces(2 * leftCells);
+      for (int column = 0; column < c.columns; ++column) {
+        const bool cursor = row == c.rows - 1 && column == c.columns - 1;
+        const bool open = row > 0 && row < c.rows - 1 && column == 1 + row % (c.columns - 2);
+        cells += open ? "  " : cursor ? "●" : "■";
+      }
+      cells += spaces(2 * (35 - leftCells - c.columns));
+      EXPECT_EQ(lines[5 + line], cp949("   │" + cells + "│"))
+          << c.rows << "x" << c.columns << " line " << line;
+    }
+  }
+}
+
 TEST(EditorScreenTest, FastModeMarksTheBottomFrame) {
   const std::string frame = drawn([](MazeEditor& e) {
     e.setUpMaze(3, 3);
