@@ -1,6 +1,7 @@
 // The editor's keys: cursor moves, the cell toggle with start and exit placement, and the brushes.
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/key_codes.h"
@@ -14,30 +15,15 @@ namespace {
 constexpr int kFastStep = 10;
 
 bool isBrushKey(int key) {
-  switch (key) {
-    case 'c':
-    case 'C':
-    case 'v':
-    case 'V':
-    case 'x':
-    case 'X':
-    case 'e':
-    case 'E':
-    case 'w':
-    case 'W':
-    case 'q':
-    case 'Q':
-      return true;
-    default:
-      return false;
-  }
+  return key > 0 &&
+         std::string_view("cCvVxXeEwWqQ").find(static_cast<char>(key)) != std::string_view::npos;
 }
 
 bool isMoveKey(int key) {
   return key == kUp || key == kDown || key == kLeft || key == kRight;
 }
 
-// One step along a line of `cells` cells from p, or ten in fast mode, stopping at the ends.
+// A coordinate moved one cell, or ten in fast mode, stopping at the maze's edge.
 int stepBack(int p, bool fast) {
   if (!fast) return p > 0 ? p - 1 : p;
   return p > kFastStep - 1 ? p - kFastStep : 0;
