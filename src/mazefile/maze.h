@@ -7,7 +7,7 @@ namespace torvin {
 
 inline constexpr char kOpenCell = '0';
 inline constexpr char kWallCell = '1';
-inline constexpr char kStartCell = '#';   // in files; in the game the player's marker
+inline constexpr char kStartCell = '#';    // in files; in the game the player's marker
 inline constexpr char kEditorStart = 's';  // editor only
 inline constexpr char kEditorExit = 'e';   // editor only
 

@@ -10,7 +10,8 @@
 
 namespace torvin {
 
-// The outcome of a read: the maze, or a short reason ("Not a maze file: ...") why not.
+// The outcome of a read: the maze, or a short reason why not, shown to the user as
+// "  Error! <reason>!" (e.g. "Not a maze file (body ends too early)", "Is a directory").
 struct MazeRead {
   bool ok = false;
   std::string reason;
@@ -26,14 +27,20 @@ struct MazeWrite {
 // One draw of a pseudo-random generator; each header multiplier is (draw mod 184) + 93.
 using MultiplierDraw = std::function<unsigned()>;
 
+// Reads at most as much of the file as the maze needs; characters after the last cell are
+// ignored. The cells come back as stored: "0", "1", "#" and any other ASCII code.
 MazeRead readMazeFile(const std::string& path);
 MazeRead decodeMaze(std::string_view text);
 
-// Writes atomically: an existing file is replaced only once the new one is complete.
+// Writes atomically: an existing file is replaced only once the new one is complete, and
+// missing parent folders are created. Sizes must be 1 to 276 and grid rows * columns cells.
+// Without a draw, the multipliers come from a generator seeded from the time of the save.
 MazeWrite writeMazeFile(const std::string& path, int rows, int columns,
                         const std::vector<char>& grid);
 MazeWrite writeMazeFile(const std::string& path, int rows, int columns,
                         const std::vector<char>& grid, const MultiplierDraw& draw);
+// The whole file's text for the given multipliers (1 to 276); a cell code other than "0",
+// "1", "s" and "e" is written as an open cell.
 std::string encodeMaze(int rows, int columns, const std::vector<char>& grid, int rowMultiplier,
                        int columnMultiplier);
 
