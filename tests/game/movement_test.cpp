@@ -74,28 +74,30 @@ TEST_P(MovementTest, AppliesOneHandledKeyPerCall) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MovementTest,
-    ::testing::Values(MoveCase{"the left edge blocks", small(), kLeftKey, 1, 1, 0, 0, 0},
-                      MoveCase{"a wall blocks", small(), kUpKey, 1, 1, 0, 0, 0},
-                      MoveCase{"an open cell is entered", small(), kRightKey, 1, 1, 1, 1, 0},
-                      MoveCase{"the wall at the row's end blocks", small(),
-                               std::string(kRightKey) * 6, 6, 1, 5, 5, 0},
-                      MoveCase{"capital letters act as arrows", small(), "MPKH", 4, 1, 1, 3, 0},
-                      MoveCase{"lower-case letters and prefixes alone are ignored", small(),
-                               std::string("hpkm") + '\0' + "\x3b", 0, 1, 0, 0, 0},
-                      MoveCase{"p between arrows makes no call of its own", small(),
-                               std::string(kRightKey) + "p" + kDownKey, 2, 2, 1, 2, 0},
-                      MoveCase{"Escape changes nothing else", small(),
-                               std::string(kRightKey) + "\x1b", 2, 1, 1, 1, 1},
-                      MoveCase{
-                          "walking onto the exit", small(),
-                          std::string(kRightKey) + kDownKey + kDownKey + std::string(kRightKey) * 5,
-                          8, 3, 6, 8, 0},
-                      MoveCase{"the bottom edge blocks", tall(24), kDownKey, 1, 24, 0, 0, 0, 6, 24},
-                      MoveCase{"row 9 to 10 scrolls by one", tall(9),
-                               std::string(kRightKey) + kDownKey, 2, 10, 1, 2, 0, 1, 19},
-                      MoveCase{"row 15 to 16 keeps the last window", tall(15),
-                               std::string(kRightKey) + kDownKey, 2, 16, 1, 2, 0, 6, 24},
-                      MoveCase{"the top edge blocks", tall(0), kUpKey, 1, 0, 0, 0, 0, 0, 18}));
+    ::testing::Values(
+        MoveCase{"the left edge blocks", small(), kLeftKey, 1, 1, 0, 0, 0},
+        MoveCase{"a wall blocks", small(), kUpKey, 1, 1, 0, 0, 0},
+        MoveCase{"an open cell is entered", small(), kRightKey, 1, 1, 1, 1, 0},
+        MoveCase{"the wall at the row's end blocks", small(), std::string(kRightKey) * 6, 6, 1, 5,
+                 5, 0},
+        MoveCase{"capital letters act as arrows", small(), "MPKH", 4, 1, 1, 3, 0},
+        MoveCase{"lower-case letters and prefixes alone are ignored", small(),
+                 std::string("hpkm") + '\0' + "\x3b", 0, 1, 0, 0, 0},
+        MoveCase{"p between arrows makes no call of its own", small(),
+                 std::string(kRightKey) + "p" + kDownKey, 2, 2, 1, 2, 0},
+        MoveCase{"Escape changes nothing else", small(), std::string(kRightKey) + "\x1b", 2, 1, 1,
+                 1, 1},
+        MoveCase{"walking onto the exit", small(),
+                 std::string(kRightKey) + kDownKey + kDownKey + std::string(kRightKey) * 5, 8, 3, 6,
+                 8, 0},
+        MoveCase{"the bottom edge blocks", tall(24), kDownKey, 1, 24, 0, 0, 0, 6, 24},
+        MoveCase{"row 9 to 10 scrolls by one", tall(9), std::string(kRightKey) + kDownKey, 2, 10, 1,
+                 2, 0, 1, 19},
+        MoveCase{"row 15 to 16 keeps the last window", tall(15), std::string(kRightKey) + kDownKey,
+                 2, 16, 1, 2, 0, 6, 24},
+        MoveCase{"one row: any code but a wall is entered", testing::mazeFromRows({"#A0"}),
+                 std::string(kDownKey) + kUpKey + kRightKey, 3, 0, 1, 1, 0},
+        MoveCase{"the top edge blocks", tall(0), kUpKey, 1, 0, 0, 0, 0, 0, 18}));
 
 }  // namespace
 }  // namespace torvin
