@@ -1,6 +1,8 @@
 // The menu loops: what each item of the main, New Game and MZ Editor menus leads to.
 #include "app/menu.h"
 
+#include "game/custom_game.h"
+
 namespace torvin {
 
 void Menu::runMainMenu() {
@@ -12,7 +14,7 @@ void Menu::runMainMenu() {
 void Menu::runNewGameMenu() {
   runMenuLoop(
       &Menu::drawNewGameMenu, [](Menu& local) { local.runDifficulty(); },
-      [](Menu& local) { local.done = 1; });
+      [](Menu& local) { runCustomGame(local.console, local.done); });
 }
 
 void Menu::runEditorMenu() {
