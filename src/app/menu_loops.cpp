@@ -1,6 +1,7 @@
 // The menu loops: what each item of the main, New Game and MZ Editor menus leads to.
 #include "app/menu.h"
 
+#include "app/builtin_game.h"
 #include "game/custom_game.h"
 
 namespace torvin {
@@ -23,6 +24,8 @@ void Menu::runEditorMenu() {
       [](Menu& local) { local.done = 1; });
 }
 
+// Enter on a level plays a fresh maze of it: a win unwinds to the main menu, a
+// quit shows the difficulty screen again from level １.
 void Menu::runDifficulty() {
   Menu local(console);
   for (;;) {
@@ -39,6 +42,7 @@ void Menu::runDifficulty() {
       }
       local.drawDifficulty();
     }
+    if (playBuiltInLevel(console, local.cursor + 1, levelSeedSource()()) == GameEnd::Won) return;
   }
 }
 
