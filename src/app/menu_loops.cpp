@@ -2,6 +2,9 @@
 #include "app/menu.h"
 #include "editor/maze_flows.h"
 
+#include "app/builtin_game.h"
+#include "game/custom_game.h"
+
 namespace torvin {
 
 void Menu::runMainMenu() {
@@ -13,7 +16,7 @@ void Menu::runMainMenu() {
 void Menu::runNewGameMenu() {
   runMenuLoop(
       &Menu::drawNewGameMenu, [](Menu& local) { local.runDifficulty(); },
-      [](Menu& local) { local.done = 1; });
+      [](Menu& local) { runCustomGame(local.console, local.done); });
 }
 
 void Menu::runEditorMenu() {
@@ -22,6 +25,8 @@ void Menu::runEditorMenu() {
       [](Menu& local) { runLoadMaze(local.console, local.done); });
 }
 
+// Enter on a level plays a fresh maze of it: a win unwinds to the main menu, a
+// quit shows the difficulty screen again from level １.
 void Menu::runDifficulty() {
   Menu local(console);
   for (;;) {
@@ -38,6 +43,7 @@ void Menu::runDifficulty() {
       }
       local.drawDifficulty();
     }
+    if (playBuiltInLevel(console, local.cursor + 1, levelSeedSource()()) == GameEnd::Won) return;
   }
 }
 

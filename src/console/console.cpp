@@ -126,12 +126,17 @@ void Console::checkSignals() {
   if (!terminal_) return;
   if (int signal = TerminalMode::terminationSignal(); signal != 0) throw SessionEnded{signal};
   if (TerminalMode::takeSuspendRequest()) suspend();
+  if (TerminalMode::takeResize()) redrawScreen();
 }
 
-// Back from a suspension the terminal may show anything: put the screen back.
 void Console::suspend() {
   terminal_->suspendProcess();
-  writeAll(screen_.rfind(kClearAndHome, 0) == 0 ? screen_ : std::string(kClearAndHome) + screen_);
+  redrawScreen();
+}
+
+// Back from a suspension, or after a resize, the terminal may show anything.
+void Console::redrawScreen() {
+  writeAll(std::string(kClearAndHome) + screen_);
 }
 
 bool Console::readByte(unsigned char& byte) {

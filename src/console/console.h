@@ -64,6 +64,7 @@ class Console {
   bool waitForInput(int milliseconds);
   void checkSignals();
   void suspend();
+  void redrawScreen();
   std::string readPlainLine();
   std::string readEditedLine(LineKind kind);
   bool writeAll(std::string_view bytes);

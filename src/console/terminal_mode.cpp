@@ -9,12 +9,15 @@ namespace {
 
 volatile std::sig_atomic_t gTerminationSignal = 0;
 volatile std::sig_atomic_t gSuspendRequested = 0;
+volatile std::sig_atomic_t gResized = 0;
 
 constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void recordSignal(int signal) {
   if (signal == SIGTSTP) {
     gSuspendRequested = 1;
+  } else if (signal == SIGWINCH) {
+    gResized = 1;
   } else {
     gTerminationSignal = signal;
   }
@@ -37,6 +40,7 @@ TerminalMode::TerminalMode(int fd) : fd_(fd) {
   for (int signal : kTerminationSignals)
     install(signal, recordSignal);
   install(SIGTSTP, recordSignal);
+  install(SIGWINCH, recordSignal);
   enterRaw();
 }
 
@@ -45,6 +49,7 @@ TerminalMode::~TerminalMode() {
   for (int signal : kTerminationSignals)
     install(signal, SIG_DFL);
   install(SIGTSTP, SIG_DFL);
+  install(SIGWINCH, SIG_DFL);
 }
 
 void TerminalMode::enterRaw() {
@@ -72,6 +77,12 @@ int TerminalMode::terminationSignal() {
 bool TerminalMode::takeSuspendRequest() {
   if (gSuspendRequested == 0) return false;
   gSuspendRequested = 0;
+  return true;
+}
+
+bool TerminalMode::takeResize() {
+  if (gResized == 0) return false;
+  gResized = 0;
   return true;
 }
 

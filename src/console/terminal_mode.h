@@ -22,6 +22,8 @@ class TerminalMode {
   static int terminationSignal();
   // Whether Ctrl+Z was pressed since the last call.
   static bool takeSuspendRequest();
+  // Whether the terminal changed its size since the last call.
+  static bool takeResize();
   // Stops the process as the shell expects, with the terminal as it was found;
   // returns once it is continued, in raw mode again if it was.
   void suspendProcess();

@@ -1,0 +1,62 @@
+// Time to handle one arrow key in the largest maze: the move, the redraw and its one write.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "game/game_fixtures.h"
+#include "game/maze_game.h"
+
+namespace torvin {
+namespace {
+
+// Right, Down, Left, Up: the player circles on four cells in the middle of the maze,
+// so every key moves it and scrolls the window.
+const std::string kCircle = "\x1b[C\x1b[B\x1b[D\x1b[A";
+
+int keysFile(int repeats) {
+  int fd = memfd_create("keys", 0);
+  std::string keys;
+  for (int i = 0; i < repeats; ++i)
+    keys += kCircle;
+  if (write(fd, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) return -1;
+  lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+void BM_KeyInLargestMaze(benchmark::State& state) {
+  const int side = kMaxMazeSide;
+  int input = keysFile(4096);
+  int output = open("/dev/null", O_WRONLY);
+  const off_t inputSize = lseek(input, 0, SEEK_END);
+  lseek(input, 0, SEEK_SET);
+  {
+    Console console(input, output, Rendition::Cp949);
+    MazeGame game(console);
+    game.loadMaze("largest.mz", testing::walledMaze(side, side, 1, 0, side - 1, side - 2));
+    int centre = game.cellIndex(side / 2, side / 2);
+    MazeGame::swapCells(game.grid[static_cast<std::size_t>(game.position)],
+                        game.grid[static_cast<std::size_t>(centre)]);
+    game.position = centre;
+    game.viewport.recentreRows(centre, side, side);
+    game.viewport.recentreColumns(centre, side, side);
+    game.drawGame();
+    for (auto _ : state) {
+      // The keys go round: the stream stays whole since the file holds whole keys.
+      if (lseek(input, 0, SEEK_CUR) == inputSize) lseek(input, 0, SEEK_SET);
+      game.movePlayer();
+      game.drawGame();
+    }
+    console.flush();
+    state.counters["moves"] = game.moves;
+  }
+  close(input);
+  close(output);
+}
+BENCHMARK(BM_KeyInLargestMaze)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace torvin

@@ -1,0 +1,43 @@
+// The Custom Game flow and the play loop that any loaded game runs, from the first screen to win or
+// quit.
+#include "game/custom_game.h"
+
+#include <optional>
+#include <utility>
+
+#include "console/console.h"
+#include "console/prompts.h"
+#include "game/file_prompt.h"
+#include "game/maze_game.h"
+
+namespace torvin {
+
+GameEnd playGame(MazeGame& game) {
+  game.drawGame();
+  while (game.position != game.exit) {
+    game.movePlayer();
+    if (game.escaped == 1) {
+      game.drawGame();  // now ends with the quit question
+      if (readYesNo(game.console)) return GameEnd::Quit;
+      game.escaped = 0;
+    }
+    game.drawGame();
+  }
+  // Stands right after the bottom frame's corner; the cursor rests on the next line.
+  game.console.print("  Congratulation! You find exit!\n  ");
+  game.waitForEnter();
+  return GameEnd::Won;
+}
+
+void runCustomGame(Console& console, int& done) {
+  std::optional<ChosenMaze> chosen = askForMazeFile(console, unplayableReason);
+  if (!chosen) {
+    done = 1;
+    return;
+  }
+  MazeGame game(console);
+  game.loadMaze(chosen->path, std::move(chosen->maze));  // the check above made it playable
+  if (playGame(game) == GameEnd::Quit) done = 1;
+}
+
+}  // namespace torvin

@@ -1,0 +1,86 @@
+// The play state of one game: the maze, the player, the exit and the window that follows the
+// player.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/viewport.h"
+#include "mazefile/maze.h"
+
+namespace torvin {
+
+class Console;
+
+inline constexpr int kScrollRows = 1;     // the maze has more rows than the window
+inline constexpr int kScrollColumns = 2;  // the maze has more columns than the window
+
+// Width in columns that a file name may take in the side panel, ellipsis included.
+inline constexpr int kGameNameColumns = 19;
+
+// The start and the exit as the border scan finds them; either may be missing.
+struct BorderCells {
+  std::optional<int> start;  // cell index of the last "#" on the border
+  std::optional<int> exit;   // cell index of the last open cell on the border
+};
+
+// Visits the left and right columns row by row, then the top and bottom rows column
+// by column; the last match of each kind wins, so a saved maze gives back its start
+// and exit whichever other border cells the file opens.
+BorderCells scanBorder(const Maze& maze);
+
+// Says why a maze cannot be played, or "" when it can.
+std::string unplayableReason(const Maze& maze);
+
+struct MazeGame {
+  explicit MazeGame(Console& gameConsole);
+
+  // Takes the maze, finds its start and exit and places the first window. The name
+  // shown is the part of displaySource after its last "/" or "\" (a path, or a
+  // level's name). False, with the game left unplayable, for a maze that
+  // unplayableReason refuses.
+  bool loadMaze(std::string_view displaySource, Maze maze);
+
+  int cellIndex(int row, int column) const { return row * columns + column; }
+  int playerRow() const { return position / columns; }
+  int playerColumn() const { return position % columns; }
+
+  // Clears the console and draws the whole game screen; changes nothing.
+  void drawGame();
+
+  // Reads keys until an arrow (or H, P, K, M) or Escape and applies that one key.
+  void movePlayer();
+  // The neighbours' codes; read only after the bound test of that direction.
+  char cellAbove() const { return grid[position - columns]; }
+  char cellBelow() const { return grid[position + columns]; }
+  char cellLeft() const { return grid[position - 1]; }
+  char cellRight() const { return grid[position + 1]; }
+  static void swapCells(char& first, char& second);
+
+  void waitForEnter();
+
+  Console& console;
+  int rows = 0;
+  int columns = 0;
+  std::vector<char> grid;
+  int moves = 0;
+  Viewport viewport;
+  int scrollFlags = 0;
+  std::string fileName;  // already in the terminal's encoding and safe to print
+  int position = 0;
+  int exit = -1;
+  int escaped = 0;
+
+ private:
+  void moveTo(int target);
+  void drawTopFrame();
+  void drawWindowLines();
+  void drawBottomFrame();
+  void drawMazeRow(int& offset);
+  void drawBlankRow();
+  void drawPanel(int line);
+};
+
+}  // namespace torvin

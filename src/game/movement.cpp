@@ -1,0 +1,50 @@
+// The game's key handler: one arrow key moves the player by swapping cells, Escape asks to quit.
+#include "console/console.h"
+#include "console/key_codes.h"
+#include "game/maze_game.h"
+
+namespace torvin {
+
+void MazeGame::swapCells(char& first, char& second) {
+  char kept = first;
+  first = second;
+  second = kept;
+}
+
+void MazeGame::moveTo(int target) {
+  swapCells(grid[static_cast<std::size_t>(position)], grid[static_cast<std::size_t>(target)]);
+  position = target;
+  ++moves;
+}
+
+// A refused step still returns, so the caller redraws; the bound test comes first
+// so that no cell outside the grid is ever read.
+void MazeGame::movePlayer() {
+  for (;;) {
+    switch (console.readKey()) {
+      case kEscape:
+        escaped = 1;
+        return;
+      case kUp:
+        if (playerRow() > 0 && cellAbove() != kWallCell) moveTo(position - columns);
+        viewport.recentreRows(position, rows, columns);
+        return;
+      case kDown:
+        if (playerRow() < rows - 1 && cellBelow() != kWallCell) moveTo(position + columns);
+        viewport.recentreRows(position, rows, columns);
+        return;
+      case kLeft:
+        if (playerColumn() > 0 && cellLeft() != kWallCell) moveTo(position - 1);
+        viewport.recentreColumns(position, rows, columns);
+        return;
+      case kRight:
+        if (playerColumn() < columns - 1 && cellRight() != kWallCell) moveTo(position + 1);
+        viewport.recentreColumns(position, rows, columns);
+        return;
+      default:
+        break;  // a prefix byte or an unhandled key: no redraw
+    }
+  }
+}
+
+}  // namespace torvin

@@ -1,0 +1,143 @@
+// The Custom Game from the file prompt to a win or a quit, driven by key strings.
+#include "game/custom_game.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "console/glyphs.h"
+#include "game/game_fixtures.h"
+#include "support/scripted_console.h"
+
+namespace torvin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedConsole;
+
+constexpr const char* kDownKey = "\x1b[B";
+constexpr const char* kRightKey = "\x1b[C";
+
+// 3 x 3: start at the top, exit straight below it, two steps down.
+const std::vector<std::string> kTinyRows = {"1#1", "101", "101"};
+const std::string kWinKeys = std::string(kDownKey) + kDownKey;
+
+std::string lineOf(const std::string& frame, int number) {
+  std::size_t start = 0;
+  for (int i = 1; i < number; ++i)
+    start = frame.find('\n', start) + 1;
+  return frame.substr(start, frame.find('\n', start) - start);
+}
+
+class CustomGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "torvin-game-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string file(const std::string& name, const std::string& text) {
+    std::string path = (folder_ / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  std::string tinyMaze() {
+    return file("tiny.mz", testing::mazeFileText(testing::mazeFromRows(kTinyRows)));
+  }
+
+  // Runs the flow on the keys; returns whether it ran out of keys.
+  bool play(ScriptedConsole& s) {
+    return s.run([&] { runCustomGame(s.console(), done_); });
+  }
+
+  fs::path folder_;
+  int done_ = 0;
+};
+
+TEST_F(CustomGameTest, EmptyPathGoesBackWithoutLoading) {
+  ScriptedConsole s("\n");
+  EXPECT_FALSE(play(s));
+  EXPECT_EQ(done_, 1);
+  EXPECT_EQ(s.frames().size(), 1u);
+}
+
+TEST_F(CustomGameTest, WrongPathsShowTheErrorUntilAPathOpens) {
+  std::string missing = (folder_ / "missing.mz").string();
+  ScriptedConsole s(missing + "\n" + missing + "\n" + tinyMaze() + "\n" + kWinKeys + "\r");
+  EXPECT_FALSE(play(s));
+  EXPECT_EQ(done_, 0);
+  std::vector<std::string> frames = s.frames();
+  ASSERT_GE(frames.size(), 4u);
+  EXPECT_EQ(lineOf(frames[0], 4), "");
+  EXPECT_EQ(lineOf(frames[1], 4), "  Error! File not found!");
+  EXPECT_EQ(lineOf(frames[2], 4), "  Error! File not found!");
+  EXPECT_NE(frames[3].find("File Name: tiny.mz"), std::string::npos);
+}
+
+struct RefusedFile {
+  std::string text;
+  const char* errorLine;
+};
+
+class RefusedFileTest : public CustomGameTest, public ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(RefusedFileTest, ShowsWhyAndAsksAgain) {
+  std::string path = file("bad.mz", GetParam().text);
+  ScriptedConsole s(path + "\n\n");
+  EXPECT_FALSE(play(s));
+  EXPECT_EQ(done_, 1);
+  std::vector<std::string> frames = s.frames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(lineOf(frames[1], 4), GetParam().errorLine);
+  EXPECT_EQ(lineOf(frames[1], 7), lineOf(frames[0], 7));  // the rest of the prompt stays put
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTest,
+    ::testing::Values(
+        RefusedFile{testing::mazeFileText(testing::mazeFromRows({"1#1", "101", "111"})),
+                    "  Error! The maze has no start or no exit!"},
+        RefusedFile{testing::mazeFileText(testing::mazeFromRows({"101", "101", "111"})),
+                    "  Error! The maze has no start or no exit!"},
+        RefusedFile{"hello", "  Error! Not a maze file (incomplete header)!"}));
+
+TEST_F(CustomGameTest, QuitQuestionWaitsForAnAnswer) {
+  ScriptedConsole s(tinyMaze() + "\n" + kDownKey + "\x1b" + "x\r" + "n" + "\x1b" + "Y");
+  EXPECT_FALSE(play(s));
+  EXPECT_EQ(done_, 1);
+  std::vector<std::string> frames = s.frames();
+  // Prompt, first screen, after the step, the question, after n, the question again.
+  ASSERT_EQ(frames.size(), 6u);
+  const std::string question = "  Quit to Menu? (y/n) ";
+  EXPECT_EQ(frames[3], frames[2] + question);  // x and Enter redraw nothing
+  EXPECT_EQ(frames[4], frames[2]);             // n: the same game, no question
+  EXPECT_EQ(frames[5], frames[2] + question);
+  EXPECT_EQ(s.output().find("Congratulation"), std::string::npos);
+}
+
+TEST_F(CustomGameTest, WinShowsTheCongratulationAndWaitsForEnter) {
+  ScriptedConsole s(tinyMaze() + "\n" + kRightKey + kWinKeys + "ab " + kDownKey + "\r" + "left");
+  EXPECT_FALSE(play(s));  // Enter ended the flow before the keys ran out
+  EXPECT_EQ(done_, 0);
+  std::vector<std::string> frames = s.frames();
+  ASSERT_EQ(frames.size(), 5u);  // prompt, first screen, refused step, two steps
+  const std::string& last = frames.back();
+  const std::string tail = renderText("──┘  Congratulation! You find exit!\n  ", Rendition::Cp949);
+  ASSERT_GE(last.size(), tail.size());
+  EXPECT_EQ(last.substr(last.size() - tail.size()), tail);
+  EXPECT_NE(last.find("Location: X= 1, Y= 2"), std::string::npos);
+  EXPECT_NE(last.find("Total Moves: 2\n"), std::string::npos);
+}
+
+TEST_F(CustomGameTest, EndOfInputDuringPlayEndsTheSession) {
+  ScriptedConsole s(tinyMaze() + "\n" + kDownKey);
+  EXPECT_TRUE(play(s));
+  EXPECT_EQ(done_, 0);
+}
+
+}  // namespace
+}  // namespace torvin

@@ -1,0 +1,103 @@
+// The player's moves key by key: what blocks, what counts, which keys act, how the window follows.
+#include <gtest/gtest.h>
+
+#include "game/game_fixtures.h"
+#include "game/maze_game.h"
+#include "support/scripted_console.h"
+
+namespace torvin {
+namespace {
+
+using testing::ScriptedConsole;
+
+constexpr const char* kUpKey = "\x1b[A";
+constexpr const char* kDownKey = "\x1b[B";
+constexpr const char* kRightKey = "\x1b[C";
+constexpr const char* kLeftKey = "\x1b[D";
+
+// Start (1, 0) on the left border, exit (3, 6) on the right border.
+const std::vector<std::string> kSmallRows = {"1111111", "#000001", "1011101", "1000000", "1111111"};
+
+struct MoveCase {
+  const char* what;
+  Maze maze;
+  std::string keys;
+  int calls;  // movePlayer calls that returned before the keys ran out
+  int row, column, moves, escaped;
+  int top = 0, bottom = 18;
+};
+
+Maze small() {
+  return testing::mazeFromRows(kSmallRows);
+}
+// 25 rows of open cells between walls; the start on the left border at startRow.
+Maze tall(int startRow) {
+  return testing::walledMaze(25, 5, startRow, 0, 0, 2);
+}
+
+std::string operator*(std::string keys, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i)
+    all += keys;
+  return all;
+}
+
+class MovementTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MovementTest, AppliesOneHandledKeyPerCall) {
+  const MoveCase& c = GetParam();
+  ScriptedConsole s(c.keys);
+  MazeGame game(s.console());
+  ASSERT_TRUE(game.loadMaze("m.mz", c.maze));
+  std::vector<char> before = game.grid;
+  const int start = game.position;
+  int calls = 0;
+  EXPECT_TRUE(s.run([&] {
+    for (;;) {
+      game.movePlayer();
+      ++calls;
+    }
+  }));
+  EXPECT_EQ(calls, c.calls) << c.what;
+  EXPECT_EQ(game.playerRow(), c.row) << c.what;
+  EXPECT_EQ(game.playerColumn(), c.column) << c.what;
+  EXPECT_EQ(game.moves, c.moves) << c.what;
+  EXPECT_EQ(game.escaped, c.escaped) << c.what;
+  EXPECT_EQ(game.viewport.top, c.top) << c.what;
+  EXPECT_EQ(game.viewport.bottom, c.bottom) << c.what;
+  // The player is the one "#" and every other cell kept its code.
+  EXPECT_EQ(game.grid[static_cast<std::size_t>(game.position)], kStartCell) << c.what;
+  std::swap(before[static_cast<std::size_t>(start)],
+            before[static_cast<std::size_t>(game.position)]);
+  EXPECT_EQ(game.grid, before) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MovementTest,
+    ::testing::Values(
+        MoveCase{"the left edge blocks", small(), kLeftKey, 1, 1, 0, 0, 0},
+        MoveCase{"a wall blocks", small(), kUpKey, 1, 1, 0, 0, 0},
+        MoveCase{"an open cell is entered", small(), kRightKey, 1, 1, 1, 1, 0},
+        MoveCase{"the wall at the row's end blocks", small(), std::string(kRightKey) * 6, 6, 1, 5,
+                 5, 0},
+        MoveCase{"capital letters act as arrows", small(), "MPKH", 4, 1, 1, 3, 0},
+        MoveCase{"lower-case letters and prefixes alone are ignored", small(),
+                 std::string("hpkm") + '\0' + "\x3b", 0, 1, 0, 0, 0},
+        MoveCase{"p between arrows makes no call of its own", small(),
+                 std::string(kRightKey) + "p" + kDownKey, 2, 2, 1, 2, 0},
+        MoveCase{"Escape changes nothing else", small(), std::string(kRightKey) + "\x1b", 2, 1, 1,
+                 1, 1},
+        MoveCase{"walking onto the exit", small(),
+                 std::string(kRightKey) + kDownKey + kDownKey + std::string(kRightKey) * 5, 8, 3, 6,
+                 8, 0},
+        MoveCase{"the bottom edge blocks", tall(24), kDownKey, 1, 24, 0, 0, 0, 6, 24},
+        MoveCase{"row 9 to 10 scrolls by one", tall(9), std::string(kRightKey) + kDownKey, 2, 10, 1,
+                 2, 0, 1, 19},
+        MoveCase{"row 15 to 16 keeps the last window", tall(15), std::string(kRightKey) + kDownKey,
+                 2, 16, 1, 2, 0, 6, 24},
+        MoveCase{"one row: any code but a wall is entered", testing::mazeFromRows({"#A0"}),
+                 std::string(kDownKey) + kUpKey + kRightKey, 3, 0, 1, 1, 0},
+        MoveCase{"the top edge blocks", tall(0), kUpKey, 1, 0, 0, 0, 0, 0, 18}));
+
+}  // namespace
+}  // namespace torvin
