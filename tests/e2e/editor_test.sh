@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes a maze in the editor, saves it under ~/map, opens it again and checks the frame's columns.
+# Makes a maze in the editor, saves it under ~/map, opens it again, plays it; checks frame columns.
 source "$(dirname "$0")/lib.sh"
 
 start_torvin
@@ -63,7 +63,19 @@ keys n
 wait_for "ＭＺ  ＥＤＩＴＯＲ"
 [ ! -e "$HOME_DIR/map/modified.mz" ] || fail "a maze was saved after n"
 
+# The saved maze plays in the Custom Game: down the left passage, along row 3, out.
 keys Up Enter
+wait_for "New Game    │"
+keys Enter
+wait_for "ＮＥＷ  ＧＡＭＥ"
+keys Down Enter
+wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+type_text "~/map/e2e/mine.mz"
+keys Enter
+wait_for "♂"
+keys Down Down Down Right Right Right Right Down
+wait_for "Congratulation! You find exit!"
+keys Enter
 wait_for "New Game    │"
 keys Up
 wait_for "Exit      │"
