@@ -74,8 +74,12 @@ Console::~Console() {
 }
 
 std::unique_ptr<Console> Console::openStandard() {
-  auto console = std::make_unique<Console>(STDIN_FILENO, STDOUT_FILENO, renditionForLocale());
-  if (console->terminal_ && console->rendition_ != Rendition::Cp949) console->probeGlyphWidth();
+  return open(STDIN_FILENO, STDOUT_FILENO, renditionForLocale());
+}
+
+std::unique_ptr<Console> Console::open(int inputFd, int outputFd, Rendition forLocale) {
+  auto console = std::make_unique<Console>(inputFd, outputFd, forLocale);
+  if (console->terminal_ && forLocale != Rendition::Cp949) console->probeGlyphWidth();
   return console;
 }
 

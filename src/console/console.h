@@ -35,6 +35,8 @@ class Console {
   // The console of this process: standard input and output, with the rendition
   // chosen from the locale and, on a UTF-8 terminal, from a probe of glyph width.
   static std::unique_ptr<Console> openStandard();
+  // The same on any descriptors, with the rendition the locale asks for.
+  static std::unique_ptr<Console> open(int inputFd, int outputFd, Rendition forLocale);
 
   Rendition rendition() const { return rendition_; }
 

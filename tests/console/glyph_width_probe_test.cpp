@@ -1,0 +1,74 @@
+// The start-up probe that tells whether the terminal draws ambiguous glyphs one or two columns
+// wide.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "console/console.h"
+
+namespace torvin {
+namespace {
+
+// A pseudo-terminal whose far side plays the terminal: it waits for the cursor
+// position query and answers it (or not).
+class ProbeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(openpty(&terminal_, &program_, nullptr, nullptr, nullptr), 0); }
+  void TearDown() override {
+    close(program_);
+    close(terminal_);
+  }
+
+  // Opens the console on the program's side while the terminal side answers.
+  std::unique_ptr<Console> openAnswering(const std::string& answer) {
+    std::thread terminal([&] {
+      std::string seen;
+      char byte = 0;
+      while (seen.find("\x1b[6n") == std::string::npos && read(terminal_, &byte, 1) == 1) {
+        seen.push_back(byte);
+      }
+      query_ = seen;
+      if (!answer.empty()) {
+        EXPECT_EQ(write(terminal_, answer.data(), answer.size()),
+                  static_cast<ssize_t>(answer.size()));
+      }
+    });
+    auto console = Console::open(program_, program_, Rendition::Utf8Narrow);
+    terminal.join();
+    return console;
+  }
+
+  int terminal_ = -1;
+  int program_ = -1;
+  std::string query_;
+};
+
+TEST_F(ProbeTest, GlyphOnRowTwoThenTheQuery) {
+  auto console = openAnswering("\x1b[2;2R");
+  EXPECT_NE(query_.find("\r\n─\x1b[6n"), std::string::npos);
+}
+
+TEST_F(ProbeTest, ColumnThreeMeansWideGlyphs) {
+  EXPECT_EQ(openAnswering("\x1b[2;3R")->rendition(), Rendition::Utf8Wide);
+}
+
+TEST_F(ProbeTest, ColumnTwoMeansNarrowGlyphs) {
+  EXPECT_EQ(openAnswering("\x1b[2;2R")->rendition(), Rendition::Utf8Narrow);
+}
+
+TEST_F(ProbeTest, NoAnswerMeansNarrowGlyphs) {
+  EXPECT_EQ(openAnswering("")->rendition(), Rendition::Utf8Narrow);
+}
+
+TEST_F(ProbeTest, KeysTypedDuringTheProbeAreKept) {
+  auto console = openAnswering("q\x1b[2;3R\x1b[A");
+  EXPECT_EQ(console->rendition(), Rendition::Utf8Wide);
+  EXPECT_EQ(console->readKey(), 'q');
+  EXPECT_EQ(console->readKey(), -32);
+  EXPECT_EQ(console->readKey(), 72);
+}
+
+}  // namespace
+}  // namespace torvin
