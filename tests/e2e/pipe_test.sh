@@ -3,7 +3,6 @@
 set -euo pipefail
 TORVIN=$(realpath "${1:?usage: $0 path/to/torvin}")
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
 
 printf '\x1b\r' | timeout 5 "$TORVIN" > "$out" || { echo "FAIL: Escape, Enter did not exit cleanly"; exit 1; }
 # Three screens: the first, the box on Exit after Escape, and once more after Enter.
@@ -16,4 +15,17 @@ printf '\x1b[B\x1b[B' | timeout 5 "$TORVIN" > /dev/null || status=$?
 status=0
 timeout 5 "$TORVIN" < /dev/null > /dev/null || status=$?
 [ "$status" = 0 ] || { echo "FAIL: empty input gave status $status"; exit 1; }
+# A Korean EUC-KR locale gets the code page 949 bytes: the title's full-width
+# letters and the box corner.
+locales=$(mktemp -d)
+trap 'rm -rf "$out" "$locales"' EXIT
+if localedef -i ko_KR -f EUC-KR "$locales/ko_KR.EUC-KR" 2>/dev/null; then
+  printf '\x1b\r' | LOCPATH=$locales LC_ALL=ko_KR.EUC-KR timeout 5 "$TORVIN" > "$out"
+  python3 - "$out" <<'PY' || { echo "FAIL: no code page 949 bytes in a Korean locale"; exit 1; }
+import sys
+screen = open(sys.argv[1], "rb").read()
+title = b"\xa3\xd4\xa3\xcf\xa3\xd2\xa3\xd6\xa3\xc9\xa3\xce"  # the title in full-width letters
+sys.exit(0 if b" " * 34 + title in screen and b" " * 30 + b"\xa6\xa3" in screen else 1)
+PY
+fi
 echo "pipe: ok"
