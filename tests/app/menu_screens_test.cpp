@@ -21,20 +21,61 @@ std::string drawn(void (Menu::*draw)(), int cursor) {
   return s.frames().at(0);
 }
 
-TEST(MenuScreensTest, MainMenuWithNewGameHighlightedByteForByte) {
-  std::string expected = cp949(
-      "\n  Ver 1.10b\n\n\n\n\n"
-      "                                  ＴＯＲＶＩＮ\n\n\n\n\n\n"
-      "                              ┌────────┐\n"
-      "                              │    New Game    │\n"
-      "                              └────────┘\n\n"
-      "                              \n"
-      "                                    MZ Editor     \n"
-      "                              \n\n"
-      "                              \n"
-      "                                      Exit        \n"
-      "                              \n  ");
-  EXPECT_EQ(drawn(&Menu::drawMainMenu, 0), expected);
+// The three lines of a menu item: box top or indentation, label line, box bottom or
+// indentation, then the gap to the next item.
+std::string item(const char* indent, const char* top, const char* label, const char* bottom,
+                 const char* after) {
+  return std::string(indent) + top + "\n" + indent + label + indent + bottom + after;
+}
+
+struct ExactScreen {
+  const char* name;
+  void (Menu::*draw)();
+  int cursor;
+  std::string utf8;
+};
+
+const std::string kHead = "\n  Ver 1.10b\n\n\n\n\n";
+const char* k30 = "                              ";
+const char* k28 = "                            ";
+
+const ExactScreen kExactScreens[] = {
+    {"main, New Game", &Menu::drawMainMenu, 0,
+     kHead + "                                  ＴＯＲＶＩＮ\n\n\n\n\n\n" +
+         item(k30, "┌────────┐", "│    New Game    │\n", "└────────┘", "\n\n") +
+         item(k30, "", "      MZ Editor     \n", "", "\n\n") +
+         item(k30, "", "        Exit        \n", "", "\n  ")},
+    {"main, MZ Editor", &Menu::drawMainMenu, 1,
+     kHead + "                                  ＴＯＲＶＩＮ\n\n\n\n\n\n" +
+         item(k30, "", "      New Game      \n", "", "\n\n") +
+         item(k30, "┌────────┐", "│    MZ Editor   │\n", "└────────┘", "\n\n") +
+         item(k30, "", "        Exit        \n", "", "\n  ")},
+    {"main, Exit", &Menu::drawMainMenu, 2,
+     kHead + "                                  ＴＯＲＶＩＮ\n\n\n\n\n\n" +
+         item(k30, "", "      New Game      \n", "", "\n\n") +
+         item(k30, "", "      MZ Editor     \n", "", "\n\n") +
+         item(k30, "┌────────┐", "│      Exit      │\n", "└────────┘", "\n  ")},
+    {"new game", &Menu::drawNewGameMenu, 0,
+     kHead + "                                ＮＥＷ  ＧＡＭＥ\n\n\n\n\n\n" +
+         item(k28, "┌──────────┐", "│    Built-in Game   │\n", "└──────────┘", "\n\n") +
+         item(k28, "", "       Custom Game      \n", "", "\n\n") +
+         item(k28, "", "         Go Back        \n", "", "\n  ")},
+    {"editor", &Menu::drawEditorMenu, 0,
+     kHead + "                                ＭＺ  ＥＤＩＴＯＲ\n\n\n\n\n\n" +
+         item(k30, "┌────────┐", "│    New Maze    │\n", "└────────┘", "\n\n") +
+         item(k30, "", "      Load Maze     \n", "", "\n\n") +
+         item(k30, "", "       Go Back      \n", "", "\n  ")},
+    {"difficulty", &Menu::drawDifficulty, 0,
+     kHead + "                              ＤＩＦＦＩＣＵＬＴＹ\n\n\n\n\n\n\n\n\n" +
+         "                     ┌─┐\n" +
+         "                     │１│    ２      ３      ４      ５  \n" +
+         "                     └─┘\n\n\n\n\n\n  "},
+};
+
+TEST(MenuScreensTest, ExactCodePage949Bytes) {
+  for (const ExactScreen& screen : kExactScreens) {
+    EXPECT_EQ(drawn(screen.draw, screen.cursor), cp949(screen.utf8)) << screen.name;
+  }
 }
 
 struct MenuPlan {
