@@ -20,8 +20,9 @@ run: build/torvin
 	./build/torvin
 
 # Every test: unit and end-to-end tests, the unit tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run.
-test: unit asan fuzz
+# AddressSanitizer and UndefinedBehaviorSanitizer, after a short fuzzing run
+# (so the test summary is the last thing printed).
+test: fuzz unit asan
 
 unit: build/torvin
 	cd build && ctest --output-on-failure -j $(JOBS)
