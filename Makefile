@@ -10,10 +10,10 @@ all: build/torvin
 deps:
 	@tools/install-deps
 
-build/build.ninja build/Makefile: | deps
+build/CMakeCache.txt: | deps
 	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-build/torvin: build/build.ninja build/Makefile FORCE
+build/torvin: build/CMakeCache.txt FORCE
 	cmake --build build -j $(JOBS)
 
 run: build/torvin
