@@ -134,6 +134,10 @@ void KeyDecoder::feedSequence(unsigned char byte) {
 
 void KeyDecoder::finishSs3(unsigned char byte) {
   sequence_.clear();
+  if (byte < 0x20) {  // not a sequence after all: the control byte is a key
+    feed(byte);
+    return;
+  }
   int key = letterKey(byte);
   if (key >= 0) {
     emitExtended(kExtendedPrefix, key);

@@ -56,6 +56,7 @@ const DecoderCase kCases[] = {
     {"unknown ss3 swallowed", "\x1bOzx", false, {'x'}},
     {"over-long csi swallowed whole", "\x1b[" + std::string(100, '1') + "~x", false, {'x'}},
     {"broken csi then enter", "\x1b[1\r", false, {13}},
+    {"broken ss3 then enter", "\x1bO\r", false, {13}},
     {"high byte widened negative", "\xe0", false, {-32}},
 };
 
