@@ -3,7 +3,6 @@
 
 #include <langinfo.h>
 #include <poll.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +13,7 @@
 #include <optional>
 
 #include "console/glyphs.h"
+#include "console/home_folder.h"
 #include "console/line_editor.h"
 #include "console/line_limits.h"
 #include "console/session_end.h"
@@ -35,12 +35,6 @@ Rendition renditionForLocale() {
   }
   bool korean = codeset == "EUCKR" || codeset == "CP949" || codeset == "UHC";
   return korean ? Rendition::Cp949 : Rendition::Utf8Narrow;
-}
-
-std::string homeFolder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-  if (const passwd* entry = getpwuid(getuid()); entry != nullptr) return entry->pw_dir;
-  return "";
 }
 
 std::string expandHome(std::string path) {

@@ -41,19 +41,11 @@ std::string horizontalFrame(const char* leftCorner, bool arrow, const char* arro
   return text;
 }
 
-// Blank cells left of a narrow maze: the extra one of an odd gap goes left.
-int leftMargin(int columns) {
-  int margin = 0;
-  for (int j = 0; j < 18 && columns < kEditorWindowColumns - 2 * j; ++j)
-    ++margin;
-  return margin;
-}
-
 }  // namespace
 
 // One window line's 35 cells from the running offset, which then moves on one maze row.
 std::string MazeEditor::windowLine(int& offset) const {
-  const int margin = leftMargin(columns);
+  const int margin = centringMargin(columns, kEditorWindowColumns);
   const int shown = scrollFlags >= 2 ? kEditorWindowColumns : columns;
   std::string text;
   appendRepeated(text, kBlankCell, margin);

@@ -4,6 +4,7 @@
 #include "console/console.h"
 #include "console/display_name.h"
 #include "game/file_prompt.h"
+#include "game/maze_game.h"
 #include "mazefile/maze.h"
 
 namespace torvin {
@@ -28,7 +29,7 @@ void MazeEditor::setUpMaze(const ChosenMaze& chosen) {
   rows = chosen.maze.rows;
   columns = chosen.maze.columns;
   grid = chosen.maze.grid;
-  findStartAndExit();
+  markStartAndExit(scanBorder(chosen.maze));
   placeFirstWindow();
 }
 
@@ -38,45 +39,17 @@ bool MazeEditor::isBorder(int index) const {
   return row == 0 || row == rows - 1 || column == 0 || column == columns - 1;
 }
 
-namespace {
-
-// Visits the border in the order both loaders scan it: each row's left then right
-// cell, then each column's top then bottom cell; the last match of a scan wins.
-template <typename Visit>
-void visitBorder(int rows, int columns, Visit visit) {
-  for (int row = 0; row < rows; ++row) {
-    visit(row * columns);
-    visit(row * columns + columns - 1);
-  }
-  for (int column = 0; column < columns; ++column) {
-    visit(column);
-    visit((rows - 1) * columns + column);
-  }
-}
-
-int lastBorderCellHolding(const std::vector<char>& grid, int rows, int columns, char code) {
-  int found = kNoCell;
-  visitBorder(rows, columns, [&](int index) {
-    if (grid[index] == code) found = index;
-  });
-  return found;
-}
-
-}  // namespace
-
 // Marks only what the file holds: without a border "#" there is no start (the cursor
 // stays on the top-left corner), without an open border cell no exit.
-void MazeEditor::findStartAndExit() {
-  exit = lastBorderCellHolding(grid, rows, columns, kOpenCell);
-  const int start = lastBorderCellHolding(grid, rows, columns, kStartCell);
-  cursor = 0;
-  if (start != kNoCell) {
-    cursor = start;
-    grid[start] = kEditorStart;
+void MazeEditor::markStartAndExit(const BorderCells& border) {
+  exit = border.exit.value_or(kNoCell);
+  cursor = border.start.value_or(0);
+  if (border.start) {
+    grid[*border.start] = kEditorStart;
     placed |= kStartPlaced;
   }
-  if (exit != kNoCell) {
-    grid[exit] = kEditorExit;
+  if (border.exit) {
+    grid[*border.exit] = kEditorExit;
     placed |= kExitPlaced;
   }
 }

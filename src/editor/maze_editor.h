@@ -10,6 +10,7 @@
 namespace torvin {
 
 class Console;
+struct BorderCells;
 struct ChosenMaze;
 
 inline constexpr int kEditorWindowRows = 17;
@@ -61,7 +62,7 @@ struct MazeEditor {
   int columns = 3;
 
  private:
-  void findStartAndExit();
+  void markStartAndExit(const BorderCells& border);
   void placeFirstWindow();
   void toggleCell();
   void toggleBorderCell(char& cell);

@@ -12,9 +12,6 @@ struct SaveLocation {
   std::string error;
 };
 
-// The home folder from HOME, else from the user database; "" when neither knows it.
-std::string userHomeFolder();
-
 // The name goes behind "<home>/map/" as typed, a "\" taken as "/", so a name with
 // separators names a file in a subfolder. A path over 255 bytes is refused.
 SaveLocation saveLocationFor(std::string_view name);

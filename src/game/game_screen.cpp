@@ -19,10 +19,6 @@ const char* cellGlyph(char cell) {
   return "  ";  // open, the exit and any other code
 }
 
-int leftMargin(int columns) {
-  return columns < kGameWindow ? (kGameWindow - columns + 1) / 2 : 0;
-}
-
 }  // namespace
 
 void MazeGame::drawGame() {
@@ -67,7 +63,7 @@ void MazeGame::drawWindowLines() {
 }
 
 void MazeGame::drawMazeRow(int& offset) {
-  int margin = leftMargin(columns);
+  int margin = centringMargin(columns, kGameWindow);
   int shown = (scrollFlags & kScrollColumns) != 0 ? kGameWindow : columns;
   std::string body;
   body.reserve(2 * 3 * kGameWindow);

@@ -23,6 +23,12 @@ struct Viewport {
   void recentreColumns(int position, int rows, int columns, int windowColumns = kGameWindow);
 };
 
+// Blank cells before a maze of `cells` cells centred in a window of `window`; the
+// extra one of an odd gap goes first. 0 when the maze fills the window.
+inline int centringMargin(int cells, int window) {
+  return cells < window ? (window - cells + 1) / 2 : 0;
+}
+
 // The window of `window` cells over `cells` cells that keeps cell p in its middle
 // where the edges allow; first and last are left alone when the maze fits.
 void recentre(int p, int cells, int window, int& first, int& last);

@@ -76,10 +76,5 @@ wait_for "♂"
 keys Down Down Down Right Right Right Right Down
 wait_for "Congratulation! You find exit!"
 keys Enter
-wait_for "New Game    │"
-keys Up
-wait_for "Exit      │"
-keys Enter
-expect_status 0
-expect_terminal_restored
+exit_from_main_menu
 echo "editor: ok"

@@ -103,6 +103,17 @@ expect_status() {
   [ "$got" = "$1" ] || fail "exit status $got, expected $1"
 }
 
+# From the main menu with the box on New Game: Exit ends the program with status 0
+# and the terminal as it was.
+exit_from_main_menu() {
+  wait_for "New Game    │"
+  keys Up
+  wait_for "Exit      │"
+  keys Enter
+  expect_status 0
+  expect_terminal_restored
+}
+
 # After the program ends the terminal must be back in canonical mode with echo.
 expect_terminal_restored() {
   grep -qE '(^| )icanon( |$)' "$STTY_FILE" || fail "terminal left without icanon"

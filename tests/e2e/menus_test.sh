@@ -52,10 +52,5 @@ expect_column 14 "New Maze" 36
 expect_column 18 "Load Maze" 36
 expect_column 22 "Go Back" 37
 keys Up Enter
-wait_for "New Game    │"
-keys Up
-wait_for "Exit      │"
-keys Enter
-expect_status 0
-expect_terminal_restored
+exit_from_main_menu
 echo "menus: ok"

@@ -7,18 +7,9 @@
 #include "editor/maze_editor.h"
 #include "game/file_prompt.h"
 #include "mazefile/maze.h"
+#include "support/maze_rows.h"
 
 namespace torvin::testing {
-
-// A maze from its rows, one string per row: "1" wall, "0" open, "#" start, ...
-inline Maze mazeFromPicture(const std::vector<std::string>& picture) {
-  Maze maze;
-  maze.rows = static_cast<int>(picture.size());
-  maze.columns = static_cast<int>(picture.at(0).size());
-  for (const std::string& row : picture)
-    maze.grid.insert(maze.grid.end(), row.begin(), row.end());
-  return maze;
-}
 
 // A maze of walls with the given cells set to code.
 inline Maze wallMaze(int rows, int columns) {
@@ -41,7 +32,7 @@ inline std::vector<std::string> pictureOf(const MazeEditor& editor) {
 
 inline void loadPicture(MazeEditor& editor, const std::vector<std::string>& picture,
                         const std::string& path = "maze.mz") {
-  editor.setUpMaze(ChosenMaze{path, mazeFromPicture(picture)});
+  editor.setUpMaze(ChosenMaze{path, mazeFromRows(picture)});
 }
 
 }  // namespace torvin::testing

@@ -5,18 +5,9 @@
 #include <vector>
 
 #include "mazefile/maze.h"
+#include "support/maze_rows.h"
 
 namespace torvin::testing {
-
-// Each string is one maze row of cell codes ("0", "1", "#").
-inline Maze mazeFromRows(const std::vector<std::string>& rows) {
-  Maze maze;
-  maze.rows = static_cast<int>(rows.size());
-  maze.columns = static_cast<int>(rows.front().size());
-  for (const std::string& row : rows)
-    maze.grid.insert(maze.grid.end(), row.begin(), row.end());
-  return maze;
-}
 
 // A walled maze of the given size with open cells inside, "#" at the start and an
 // open exit cell on the border.
