@@ -3,7 +3,7 @@ GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 20
 
-.PHONY: all run test unit asan e2e fuzz bench format deps clean
+.PHONY: all run test unit asan e2e fuzz bench format deps clean windows test-windows windows-zip deps-windows
 
 all: build/torvin
 
@@ -48,7 +48,29 @@ bench: | deps
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# Windows: cross-compiled with MinGW-w64, tested here under Wine.
+WINDOWS_CONFIGURE := cmake -S . -B build-windows $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+WINDOWS_ZIP := build-windows/torvin-windows-x86_64.zip
+
+deps-windows:
+	@tools/install-deps windows
+
+build-windows/CMakeCache.txt: | deps-windows
+	$(WINDOWS_CONFIGURE)
+
+windows: build-windows/CMakeCache.txt FORCE
+	cmake --build build-windows -j $(JOBS)
+
+test-windows: windows
+	tools/with-wine build-windows/wineprefix \
+	  sh -c 'cd build-windows && ctest --output-on-failure -j $(JOBS)'
+
+windows-zip: windows
+	rm -f $(WINDOWS_ZIP)
+	cd build-windows && zip -q -j torvin-windows-x86_64.zip torvin.exe ../tools/windows/README.txt
+
 clean:
-	rm -rf build build-asan build-fuzz build-bench
+	rm -rf build build-asan build-fuzz build-bench build-windows
 
 FORCE:

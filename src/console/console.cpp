@@ -37,11 +37,6 @@ Rendition renditionForLocale() {
   return korean ? Rendition::Cp949 : Rendition::Utf8Narrow;
 }
 
-std::string expandHome(std::string path) {
-  if (path == "~" || path.rfind("~/", 0) == 0) path.replace(0, 1, homeFolder());
-  return path;
-}
-
 // Cuts an over-long line (one completed or yanked past the limit) on a character
 // boundary, so a multi-byte character is never left half.
 void limitLength(std::string& line) {

@@ -5,7 +5,15 @@
 
 namespace torvin {
 
-// From HOME, else from the user database; "" when neither knows it.
+// The home folder without a trailing separator; "" when the system does not know it.
 std::string homeFolder();
+
+// A typed path with a leading "~" or "~/" (on Windows also "~\") pointing into the home
+// folder; any other path unchanged.
+std::string expandHome(std::string path);
+
+// The folder saved mazes go into, ending in a separator: "map" in the home folder, or
+// on Windows "C:\map\" as the game was designed; "" when there is none.
+std::string saveFolder();
 
 }  // namespace torvin

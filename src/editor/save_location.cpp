@@ -1,4 +1,4 @@
-// Where saved mazes go: the folder "map" in the user's home folder, with the typed name behind it.
+// Where saved mazes go: the save folder ("map" in the home folder) with the typed name behind it.
 #include "editor/save_location.h"
 
 #include <algorithm>
@@ -11,11 +11,11 @@
 namespace torvin {
 
 SaveLocation saveLocationFor(std::string_view name) {
-  const std::string home = homeFolder();
-  if (home.empty()) return SaveLocation{"", "No home folder"};
+  const std::string folder = saveFolder();
+  if (folder.empty()) return SaveLocation{"", "No home folder"};
   std::string typed(name);
-  std::replace(typed.begin(), typed.end(), '\\', '/');
-  std::string path = home + "/map/" + typed;
+  std::replace(typed.begin(), typed.end(), '\\', '/');  // "/" separates on Windows too
+  std::string path = folder + typed;
   if (path.size() > kMaxLineLength) return SaveLocation{"", std::strerror(ENAMETOOLONG)};
   return SaveLocation{std::move(path), ""};
 }

@@ -1,4 +1,4 @@
-// Where saved mazes go: the folder "map" in the user's home folder, with the typed name behind it.
+// Where saved mazes go: the save folder ("map" in the home folder) with the typed name behind it.
 #pragma once
 
 #include <string>
@@ -12,8 +12,9 @@ struct SaveLocation {
   std::string error;
 };
 
-// The name goes behind "<home>/map/" as typed, a "\" taken as "/", so a name with
-// separators names a file in a subfolder. A path over 255 bytes is refused.
+// The name goes behind the save folder ("<home>/map/", on Windows "C:\map\") as typed,
+// a "\" taken as "/", so a name with separators names a file in a subfolder. A path
+// over 255 bytes is refused.
 SaveLocation saveLocationFor(std::string_view name);
 
 }  // namespace torvin

@@ -186,4 +186,10 @@ void MazeDecoder::refuse(const char* reason) {
   result_.reason = reason;
 }
 
+MazeRead decodeMaze(std::string_view text) {
+  MazeDecoder decoder;
+  decoder.feed(text);
+  return decoder.finish();
+}
+
 }  // namespace torvin

@@ -1,4 +1,4 @@
-// Reading a maze file from disk or from memory into a grid.
+// Reading a maze file from disk into a grid, with the POSIX file calls.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,12 +37,6 @@ std::string feedFile(int descriptor, MazeDecoder& decoder) {
 }
 
 }  // namespace
-
-MazeRead decodeMaze(std::string_view text) {
-  MazeDecoder decoder;
-  decoder.feed(text);
-  return decoder.finish();
-}
 
 MazeRead readMazeFile(const std::string& path) {
   // Non-blocking, so that a named pipe given as the path is refused rather than waited on.

@@ -1,4 +1,4 @@
-// Replacing a file's contents all at once, so a failed write never damages the old file.
+// Replacing a file's contents all at once, so a failed write never damages the old file (POSIX).
 #include "mazefile/atomic_file.h"
 
 #include <fcntl.h>
@@ -69,9 +69,18 @@ void syncFolder(const std::string& folder) {
   close(descriptor);
 }
 
+// Where fsync leaves the data in the drive's own cache (macOS), F_FULLFSYNC flushes that too.
+int syncToDisk(int descriptor) {
+#ifdef F_FULLFSYNC
+  if (fcntl(descriptor, F_FULLFSYNC) == 0) return 0;
+#endif
+  return fsync(descriptor);
+}
+
 // Fills the temporary file and gives it its final mode; false leaves errno set.
 bool fillTemporary(int descriptor, std::string_view contents, mode_t mode) {
-  return writeAll(descriptor, contents) && fchmod(descriptor, mode) == 0 && fsync(descriptor) == 0;
+  return writeAll(descriptor, contents) && fchmod(descriptor, mode) == 0 &&
+         syncToDisk(descriptor) == 0;
 }
 
 }  // namespace

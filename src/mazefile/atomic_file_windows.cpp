@@ -1,0 +1,111 @@
+// Replacing a file's contents all at once, so a failed write never damages the old file (Windows).
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "mazefile/atomic_file.h"
+#include "mazefile/windows_files.h"
+
+namespace torvin {
+
+namespace {
+
+constexpr int kTemporaryNameAttempts = 100;
+
+std::string errorText(int error) {
+  return std::strerror(error);
+}
+
+std::string lastErrorText() {
+  return errorText(errnoForWindowsError(GetLastError()));
+}
+
+bool isSeparator(wchar_t c) {
+  return c == L'\\' || c == L'/';
+}
+
+// The folder part of a path, without its last separator; "." when there is none. A drive's
+// root keeps its separator ("C:\").
+std::wstring folderOf(const std::wstring& path) {
+  std::size_t slash = path.find_last_of(L"\\/");
+  if (slash == std::wstring::npos) {
+    return path.size() >= 2 && path[1] == L':' ? path.substr(0, 2) : L".";
+  }
+  if (slash == 0 || (slash == 2 && path[1] == L':')) return path.substr(0, slash + 1);
+  return path.substr(0, slash);
+}
+
+// Like mkdir -p: every missing folder along `folder` is created. A file in the way of a
+// folder is "Not a directory", as elsewhere.
+std::string makeFolders(const std::wstring& folder) {
+  for (std::size_t end = 1; end <= folder.size(); ++end) {
+    if (end < folder.size() && !isSeparator(folder[end])) continue;
+    const std::wstring prefix = folder.substr(0, end);
+    if (prefix.back() == L':' || isSeparator(prefix.back())) continue;  // a drive or a root
+    const DWORD attributes = GetFileAttributesW(prefix.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+      if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return errorText(ENOTDIR);
+      continue;
+    }
+    if (!CreateDirectoryW(prefix.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+      return lastErrorText();
+    }
+  }
+  return {};
+}
+
+bool writeAll(HANDLE file, std::string_view contents) {
+  while (!contents.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(contents.size(), 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(file, contents.data(), chunk, &written, nullptr) || written == 0) return false;
+    contents.remove_prefix(written);
+  }
+  return true;
+}
+
+// A new file beside the target, under a name no other save uses at the same time.
+HANDLE createTemporary(const std::wstring& folder, std::wstring& name) {
+  const std::wstring base = folder + (isSeparator(folder.back()) ? L"" : L"\\") + L".torvin-save." +
+                            std::to_wstring(GetCurrentProcessId()) + L".";
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    name = base + std::to_wstring(GetTickCount64() + static_cast<unsigned>(attempt));
+    const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+std::string replaceFileContents(const std::string& path, std::string_view contents) {
+  const std::wstring target = widePath(path);
+  if (target.empty()) return errorText(ENOENT);
+  if (isSeparator(target.back())) return errorText(EISDIR);
+  const std::wstring folder = folderOf(target);
+  if (std::string failure = makeFolders(folder); !failure.empty()) return failure;
+
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return errorText(EISDIR);
+  }
+
+  std::wstring temporary;
+  const HANDLE file = createTemporary(folder, temporary);
+  if (file == INVALID_HANDLE_VALUE) return lastErrorText();
+  bool written = writeAll(file, contents) && FlushFileBuffers(file);
+  DWORD error = GetLastError();
+  CloseHandle(file);
+  if (written && MoveFileExW(temporary.c_str(), target.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return {};
+  }
+  if (written) error = GetLastError();
+  DeleteFileW(temporary.c_str());
+  return errorText(errnoForWindowsError(error));
+}
+
+}  // namespace torvin
