@@ -1,7 +1,8 @@
 // The user's home folder: where "~\" points and where saved mazes go (Windows).
+#include <windows.h>  // first: the other two build on it
+
 #include <knownfolders.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <cstdlib>
 
