@@ -94,16 +94,21 @@ python3 - "$saved" <<'PY' || fail "the saved maze's bytes are wrong: $(od -c "$s
 import re, sys
 data = open(sys.argv[1], "rb").read()
 # Binary mode: one line feed after the header, no carriage return; walls, the start, walls.
-match = re.fullmatch(rb"(\d+) (\d+) (\d+) (\d+)\n11#16", data)
+match = re.fullmatch(rb"(\d+) (\d+) (\d+) (\d+)\n11#17", data)
 assert match, data
 rows_m, cols_m, rows_e, cols_e = map(int, match.groups())
 assert (3 * rows_m) % 277 == rows_e and (3 * cols_m) % 277 == cols_e, data
 PY
 
 # Back to the main menu and Exit.
-keys Escape Enter
+# Wine reads Escape with a key right behind it as Alt plus that key: one at a time.
+keys Escape
+wait_for "Go Back    │"
+keys Enter
 wait_for "ＴＯＲＶＩＮ"
-keys Escape Enter
+keys Escape
+wait_for "Exit      │"
+keys Enter
 for _ in $(seq 300); do
   [ -s "$STATUS_FILE" ] && break
   sleep 0.1
