@@ -60,9 +60,12 @@ build-windows/CMakeCache.txt: | deps-windows
 	$(WINDOWS_CONFIGURE)
 
 windows: build-windows/CMakeCache.txt FORCE
-	cmake --build build-windows -j $(JOBS)
+	cmake --build build-windows -j $(JOBS) --target torvin
 
-test-windows: windows
+# The unit tests in one Windows process, then one game and one save in tmux, under
+# a Wine prefix of the build's own.
+test-windows: build-windows/CMakeCache.txt FORCE
+	cmake --build build-windows -j $(JOBS)
 	tools/with-wine build-windows/wineprefix \
 	  sh -c 'cd build-windows && ctest --output-on-failure -j $(JOBS)'
 
