@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 # 5 x 5, multipliers 1: start at the left of row 1, exit at the right of row 3.
 printf '1 1 5 5\n15#0311130111110415' > "$WORK/maze.mz"
 
-torvin_running() { tmux display -p -t "$SESSION" '#{pane_current_command}' | grep -qx torvin; }
+torvin_running() { [ ! -s "$STATUS_FILE" ]; }
 
 to_custom_game_prompt() {
   wait_for "New Game    │"
