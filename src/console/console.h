@@ -16,7 +16,7 @@ class TerminalMode;
 
 enum class LineKind {
   Path,  // a maze file to open: Tab completes file paths, a leading "~/" means the home folder
-  Name,  // a save name: taken as typed
+  Name,  // a save name: taken as typed, with a history of its own
 };
 
 // Owns the input and output descriptors. Screens are built in memory and reach the
