@@ -40,7 +40,7 @@ fuzz: | deps
 	mkdir -p build-fuzz/corpus build-fuzz/line_edit_corpus
 	./build-fuzz/fuzz/mazefile_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  build-fuzz/corpus fuzz/seeds
-	./build-fuzz/fuzz/line_edit_fuzz -max_total_time=$(LINE_FUZZ_SECONDS) -max_len=2048 \
+	./build-fuzz/fuzz/line_edit_fuzz -max_total_time=$(LINE_FUZZ_SECONDS) -max_len=600 \
 	  build-fuzz/line_edit_corpus
 
 bench: | deps

@@ -33,14 +33,12 @@ LineEditState::LineEditState(Rendition rendition, std::vector<std::string> histo
 
 LineEditResult LineEditState::feed(const InputKey& key) {
   if (pasting_) return feedPasted(key);
+  bool tab = key.kind == KeyKind::BackTab || (key.kind == KeyKind::Byte && key.code == kTab);
+  if (completer_ != nullptr && !tab) completer_->reset();  // a round of Tabs ends
   if (key.kind == KeyKind::Byte && key.code >= 0x20 && key.code != kBackspace) {
     return typeTextByte(static_cast<unsigned char>(key.code));
   }
   LineEditResult flushed = flushPartial();
-  if (completer_ != nullptr && key.kind != KeyKind::BackTab &&
-      !(key.kind == KeyKind::Byte && key.code == kTab)) {
-    completer_->reset();
-  }
   LineEditResult result = LineEditResult::Editing;
   switch (key.kind) {
     case KeyKind::Byte:
