@@ -1,12 +1,6 @@
 // The terminal as the rest of the program sees it: frames out, keys and typed lines in.
 #include "console/console.h"
 
-#include <langinfo.h>
-#include <poll.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +8,7 @@
 #include <optional>
 
 #include "console/character_width.h"
+#include "console/console_sequences.h"
 #include "console/folder_listing.h"
 #include "console/glyphs.h"
 #include "console/home_folder.h"
@@ -22,29 +17,14 @@
 #include "console/line_view.h"
 #include "console/path_completion.h"
 #include "console/session_end.h"
-#include "console/terminal_mode.h"
 #include "console/terminal_width.h"
 
 namespace torvin {
 namespace {
 
-constexpr std::string_view kClearAndHome = "\x1b[H\x1b[2J";
 // Long enough for the rest of an escape sequence to arrive over a slow link,
 // short enough that a lone Escape feels instant.
 constexpr int kEscapeWaitMs = 35;
-constexpr int kProbeWaitMs = 200;
-// While a line is read, a paste arrives marked, so its line breaks do not end the line.
-constexpr std::string_view kBracketedPasteOn = "\x1b[?2004h";
-constexpr std::string_view kBracketedPasteOff = "\x1b[?2004l";
-
-Rendition renditionForLocale() {
-  std::string codeset;
-  for (const char* c = nl_langinfo(CODESET); *c != '\0'; ++c) {
-    if (*c != '-' && *c != '_') codeset.push_back(static_cast<char>(std::toupper(*c)));
-  }
-  bool korean = codeset == "EUCKR" || codeset == "CP949" || codeset == "UHC";
-  return korean ? Rendition::Cp949 : Rendition::Utf8Narrow;
-}
 
 void remember(std::vector<std::string>& history, const std::string& line) {
   if (!line.empty() && (history.empty() || history.back() != line)) history.push_back(line);
@@ -56,29 +36,6 @@ struct OnScopeExit {
 };
 
 }  // namespace
-
-Console::Console(int inputFd, int outputFd, Rendition rendition)
-    : inputFd_(inputFd), outputFd_(outputFd), rendition_(rendition) {
-  if (isatty(inputFd_) && isatty(outputFd_)) {
-    std::signal(SIGPIPE, SIG_IGN);
-    terminal_ = std::make_unique<TerminalMode>(inputFd_);
-  }
-}
-
-Console::~Console() {
-  writeAll(pending_);
-  pending_.clear();
-}
-
-std::unique_ptr<Console> Console::openStandard() {
-  return open(STDIN_FILENO, STDOUT_FILENO, renditionForLocale());
-}
-
-std::unique_ptr<Console> Console::open(int inputFd, int outputFd, Rendition forLocale) {
-  auto console = std::make_unique<Console>(inputFd, outputFd, forLocale);
-  if (console->terminal_ && forLocale != Rendition::Cp949) console->probeGlyphWidth();
-  return console;
-}
 
 void Console::clearScreen() {
   pending_.assign(kClearAndHome);
@@ -113,55 +70,10 @@ void Console::flush() {
   if (!written) throw SessionEnded{};
 }
 
-bool Console::writeAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t count = write(outputFd_, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
-}
-
-void Console::checkSignals() {
-  if (!terminal_) return;
-  if (int signal = TerminalMode::terminationSignal(); signal != 0) throw SessionEnded{signal};
-  if (TerminalMode::takeSuspendRequest()) suspend();
-  if (TerminalMode::takeResize()) redrawScreen();
-}
-
-void Console::suspend() {
-  if (redrawLine_) writeAll(kBracketedPasteOff);  // the shell gets its terminal as it was
-  terminal_->suspendProcess();
-  redrawScreen();
-}
-
 // Back from a suspension, or after a resize, the terminal may show anything.
 void Console::redrawScreen() {
   writeAll(std::string(kClearAndHome) + screen_);
   if (redrawLine_) redrawLine_();
-}
-
-bool Console::readByte(unsigned char& byte) {
-  for (;;) {
-    checkSignals();
-    ssize_t count = read(inputFd_, &byte, 1);
-    if (count == 1) return true;
-    if (count < 0 && errno == EINTR) continue;
-    return false;  // end of input, or an input that can no longer be read
-  }
-}
-
-bool Console::waitForInput(int milliseconds) {
-  pollfd input{inputFd_, POLLIN, 0};
-  for (;;) {
-    int ready = poll(&input, 1, milliseconds);
-    if (ready < 0 && errno == EINTR) {
-      checkSignals();
-      continue;
-    }
-    return ready > 0;
-  }
 }
 
 int Console::readKey() {
@@ -177,10 +89,7 @@ void Console::waitForKeys(bool forLine) {
       decoder_.expire();
       continue;
     }
-    unsigned char byte = 0;
-    if (readByte(byte)) {
-      decoder_.feed(byte);
-    } else {
+    if (!readInput()) {
       inputEnded_ = true;
       decoder_.expire();  // an Escape just before the end still counts
     }
@@ -189,7 +98,7 @@ void Console::waitForKeys(bool forLine) {
 
 std::string Console::readLine(LineKind kind) {
   flush();
-  std::string line = terminal_ ? readEditedLine(kind) : readPlainLine();
+  std::string line = device_ ? readEditedLine(kind) : readPlainLine();
   return kind == LineKind::Path ? expandHome(line) : line;
 }
 
@@ -257,31 +166,6 @@ std::string Console::readPlainLine() {
     if (byte == '\r' || byte == '\n') return line;
     take(byte);
   }
-}
-
-void Console::probeGlyphWidth() {
-  // Row 2, not row 1: a report of row 1 would read like the F3 key.
-  writeAll("\x1b[H\x1b[2J\r\n─\x1b[6n");
-  std::string reply;
-  std::optional<int> column;
-  while (!column && waitForInput(kProbeWaitMs)) {
-    unsigned char byte = 0;
-    if (!readByte(byte)) break;
-    reply.push_back(static_cast<char>(byte));
-    std::size_t start = reply.rfind("\x1b[");
-    int row = 0;
-    int col = 0;
-    char end = 0;
-    if (byte == 'R' && start != std::string::npos &&
-        std::sscanf(reply.c_str() + start, "\x1b[%d;%d%c", &row, &col, &end) == 3 && end == 'R') {
-      column = col;
-      reply.erase(start);
-    }
-  }
-  for (char c : reply)
-    decoder_.feed(static_cast<unsigned char>(c));  // keys typed meanwhile
-  rendition_ = column == 3 ? Rendition::Utf8Wide : Rendition::Utf8Narrow;
-  writeAll(kClearAndHome);
 }
 
 }  // namespace torvin

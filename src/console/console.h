@@ -10,9 +10,15 @@
 #include "console/key_decoder.h"
 #include "console/rendition.h"
 
-namespace torvin {
+// printf-style checking of format strings where the compiler has it.
+#if defined(__GNUC__)
+#define TORVIN_PRINTF_FORMAT(formatIndex, firstArgument) \
+  __attribute__((format(printf, formatIndex, firstArgument)))
+#else
+#define TORVIN_PRINTF_FORMAT(formatIndex, firstArgument)
+#endif
 
-class TerminalMode;
+namespace torvin {
 
 enum class LineKind {
   Path,  // a maze file to open: Tab completes file paths, a leading "~/" means the home folder
@@ -46,7 +52,7 @@ class Console {
   void clearScreen();
   // The program's own text: its glyphs are converted to the rendition.
   void print(std::string_view text);
-  void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void printf(const char* format, ...) TORVIN_PRINTF_FORMAT(2, 3);
   // Bytes that are already in the terminal's encoding and safe to show (file names
   // made safe by displayName).
   void printRaw(std::string_view bytes);
@@ -64,15 +70,21 @@ class Console {
   const std::string& currentScreen() const { return screen_; }
 
  private:
+  // The terminal or console behind the descriptors: one definition per platform.
+  struct Device;
+
   void waitForKeys(bool forLine);
-  bool readByte(unsigned char& byte);
-  bool waitForInput(int milliseconds);
-  void checkSignals();
-  void suspend();
   void redrawScreen();
   std::string readPlainLine();
   std::string readEditedLine(LineKind kind);
   void send(std::string_view bytes);
+
+  // Each platform's side (console_posix.cpp, console_windows.cpp).
+  bool readByte(unsigned char& byte);  // one byte of input that is not a terminal
+  bool readInput();                    // feeds the decoder the next input; false at its end
+  bool waitForInput(int milliseconds);
+  void checkSignals();
+  void suspend();  // Ctrl+Z, where the system has it
   bool writeAll(std::string_view bytes);
   void probeGlyphWidth();
 
@@ -83,10 +95,10 @@ class Console {
   bool inputEnded_ = false;
   std::string pending_;  // built, not yet written
   std::string screen_;   // written or pending since the last clear, for a redraw on resume
-  std::unique_ptr<TerminalMode> terminal_;  // null unless input and output are a terminal
-  std::vector<std::string> pathHistory_;    // lines typed at the file prompts, oldest first
-  std::vector<std::string> nameHistory_;    // save names typed
-  std::function<void()> redrawLine_;        // while a line is edited: draws it after the prompt
+  std::unique_ptr<Device> device_;        // null unless input and output are a terminal
+  std::vector<std::string> pathHistory_;  // lines typed at the file prompts, oldest first
+  std::vector<std::string> nameHistory_;  // save names typed
+  std::function<void()> redrawLine_;      // while a line is edited: draws it after the prompt
 };
 
 }  // namespace torvin

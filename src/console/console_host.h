@@ -23,8 +23,8 @@ enum class HostInput {
 // caught so that the program can do so before it ends.
 class ConsoleHost {
  public:
-  // Null unless both standard input and output are a console.
-  static std::unique_ptr<ConsoleHost> attach();
+  // Null unless both handles are a console's input and output.
+  static std::unique_ptr<ConsoleHost> attach(void* input, void* output);
   ~ConsoleHost();
   ConsoleHost(const ConsoleHost&) = delete;
   ConsoleHost& operator=(const ConsoleHost&) = delete;
@@ -43,6 +43,8 @@ class ConsoleHost {
   // Waits for input at most `milliseconds` (negative: without limit) and appends the
   // key events that arrived.
   HostInput read(int milliseconds, std::vector<KeyRecord>& keys);
+  // Whether input events are waiting to be read.
+  bool hasPendingInput() const;
   // Whether the window or its buffer changed size since the last call.
   bool takeResize();
   // Answers to queries (the cursor position) arrive as typed characters while on.

@@ -36,7 +36,8 @@ BOOL WINAPI onControl(DWORD event) {
 
 KeyRecord keyRecordOf(const KEY_EVENT_RECORD& event) {
   return KeyRecord{event.bKeyDown != FALSE, event.wRepeatCount, event.wVirtualKeyCode,
-                   static_cast<char16_t>(event.uChar.UnicodeChar)};
+                   static_cast<char16_t>(event.uChar.UnicodeChar),
+                   (event.dwControlKeyState & SHIFT_PRESSED) != 0};
 }
 
 void clearWithoutVt(HANDLE output) {
@@ -51,9 +52,7 @@ void clearWithoutVt(HANDLE output) {
 
 }  // namespace
 
-std::unique_ptr<ConsoleHost> ConsoleHost::attach() {
-  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+std::unique_ptr<ConsoleHost> ConsoleHost::attach(void* input, void* output) {
   DWORD mode = 0;
   if (!GetConsoleMode(input, &mode) || !GetConsoleMode(output, &mode)) return nullptr;
   return std::unique_ptr<ConsoleHost>(new ConsoleHost(input, output));
@@ -130,6 +129,11 @@ HostInput ConsoleHost::read(int milliseconds, std::vector<KeyRecord>& keys) {
     if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) resized_ = true;
   }
   return HostInput::Events;
+}
+
+bool ConsoleHost::hasPendingInput() const {
+  DWORD count = 0;
+  return GetNumberOfConsoleInputEvents(input_, &count) && count > 0;
 }
 
 bool ConsoleHost::takeResize() {

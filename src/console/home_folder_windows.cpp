@@ -7,24 +7,11 @@
 #include <cstdlib>
 
 #include "console/home_folder.h"
+#include "console/windows_text.h"
 
 namespace torvin {
 
 namespace {
-
-constexpr UINT kKoreanCodePage = 949;
-
-// Text for the screen and for typed paths: code page 949 when the console shows it,
-// else UTF-8, which the console is switched to.
-std::string narrowText(const wchar_t* wide) {
-  const UINT codePage = GetConsoleOutputCP() == kKoreanCodePage ? kKoreanCodePage : CP_UTF8;
-  const int length = WideCharToMultiByte(codePage, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (length <= 1) return {};
-  std::string text(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(codePage, 0, wide, -1, text.data(), length, nullptr, nullptr);
-  text.pop_back();  // the terminating zero
-  return text;
-}
 
 std::string profileFolder() {
   PWSTR folder = nullptr;

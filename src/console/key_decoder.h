@@ -40,6 +40,9 @@ class KeyDecoder {
   bool hasLineKey() const { return pendingCode_ >= 0 || !keys_.empty(); }
   InputKey nextLineKey();
 
+  // A key that arrived already decoded (a console that reports keys, not bytes).
+  void push(const InputKey& key) { keys_.push_back(key); }
+
  private:
   void feedSequence(unsigned char byte);
   void finishCsi(unsigned char finalByte);

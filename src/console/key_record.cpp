@@ -29,48 +29,52 @@ constexpr std::uint16_t kVkF10 = 0x79;
 constexpr std::uint16_t kVkF11 = 0x7A;
 constexpr std::uint16_t kVkF12 = 0x7B;
 
-constexpr unsigned char kExtendedByte = 224;
+constexpr std::uint16_t kVkTab = 0x09;
 constexpr char32_t kReplacement = 0xFFFD;
 
-std::string twoBytes(unsigned char prefix, int code) {
-  return {static_cast<char>(prefix), static_cast<char>(code)};
-}
-
 // The keys without a character of their own; the keypad's cursor keys report the
-// same virtual keys and act the same. Empty for every other key.
-std::string extendedKey(std::uint16_t virtualKey) {
+// same virtual keys and act the same. Nothing for every other key.
+std::vector<InputKey> extendedKey(std::uint16_t virtualKey) {
+  auto extended = [](int code) { return std::vector<InputKey>{{KeyKind::Extended, code}}; };
   switch (virtualKey) {
     case kVkHome:
-      return twoBytes(kExtendedByte, kHome);
+      return extended(kHome);
     case kVkUp:
-      return twoBytes(kExtendedByte, kUp);
+      return extended(kUp);
     case kVkPageUp:
-      return twoBytes(kExtendedByte, kPageUp);
+      return extended(kPageUp);
     case kVkLeft:
-      return twoBytes(kExtendedByte, kLeft);
+      return extended(kLeft);
     case kVkRight:
-      return twoBytes(kExtendedByte, kRight);
+      return extended(kRight);
     case kVkEnd:
-      return twoBytes(kExtendedByte, kEnd);
+      return extended(kEnd);
     case kVkDown:
-      return twoBytes(kExtendedByte, kDown);
+      return extended(kDown);
     case kVkPageDown:
-      return twoBytes(kExtendedByte, kPageDown);
+      return extended(kPageDown);
     case kVkInsert:
-      return twoBytes(kExtendedByte, kInsert);
+      return extended(kInsert);
     case kVkDelete:
-      return twoBytes(kExtendedByte, kDelete);
+      return extended(kDelete);
     case kVkF11:
-      return twoBytes(kExtendedByte, kF11);
+      return extended(kF11);
     case kVkF12:
-      return twoBytes(kExtendedByte, kF12);
+      return extended(kF12);
     default:
       break;
   }
   if (virtualKey >= kVkF1 && virtualKey <= kVkF10) {
-    return twoBytes(kFunctionPrefix, kF1 + (virtualKey - kVkF1));
+    return {{KeyKind::Function, kF1 + (virtualKey - kVkF1)}};
   }
   return {};
+}
+
+std::vector<InputKey> bytesOf(std::string_view text) {
+  std::vector<InputKey> keys;
+  for (char c : text)
+    keys.push_back({KeyKind::Byte, static_cast<unsigned char>(c)});
+  return keys;
 }
 
 bool isHighSurrogate(char16_t unit) {
@@ -122,28 +126,36 @@ std::string KeyRecordMapper::textOf(char16_t unit) {
   return text + encode_(unit);
 }
 
-std::string KeyRecordMapper::map(const KeyRecord& record) {
-  std::string bytes;
+std::vector<InputKey> KeyRecordMapper::keysOf(const KeyRecord& record) {
   if (!record.keyDown) {
     // A character typed as Alt plus keypad digits arrives when Alt is let go.
-    if (record.virtualKey == kVkAlt && record.character != 0) bytes = textOf(record.character);
-    return bytes;
+    if (record.virtualKey == kVkAlt && record.character != 0)
+      return bytesOf(textOf(record.character));
+    return {};
   }
-  if (record.virtualKey == kVkReturn) {
-    bytes = std::string(1, static_cast<char>(kEnter));
-  } else if (record.virtualKey == kVkEscape) {
-    bytes = std::string(1, static_cast<char>(kEscape));  // some consoles give it no character
-  } else if (record.virtualKey == kVkBack) {
-    bytes = "\b";  // Ctrl+Backspace gives 127 as its character
-  } else if (record.character != 0) {
-    bytes = textOf(record.character);
-  } else {
-    bytes = extendedKey(record.virtualKey);
+  switch (record.virtualKey) {
+    case kVkReturn:
+      return {{KeyKind::Byte, kEnter}};
+    case kVkEscape:
+      return {{KeyKind::Byte, kEscape}};  // some consoles give it no character
+    case kVkBack:
+      return {{KeyKind::Byte, '\b'}};  // Ctrl+Backspace gives 127 as its character
+    case kVkTab:
+      if (record.shift) return {{KeyKind::BackTab, 0}};
+      break;
+    default:
+      break;
   }
-  std::string repeated;
+  if (record.character != 0) return bytesOf(textOf(record.character));
+  return extendedKey(record.virtualKey);
+}
+
+std::vector<InputKey> KeyRecordMapper::map(const KeyRecord& record) {
+  const std::vector<InputKey> once = keysOf(record);
+  std::vector<InputKey> keys;
   for (int i = 0; i < std::max<int>(record.repeatCount, 1); ++i)
-    repeated += bytes;
-  return repeated;
+    keys.insert(keys.end(), once.begin(), once.end());
+  return keys;
 }
 
 }  // namespace torvin

@@ -10,10 +10,27 @@ namespace torvin {
 namespace {
 
 KeyRecord down(std::uint16_t virtualKey, char16_t character = 0, std::uint16_t repeat = 1) {
-  return KeyRecord{true, repeat, virtualKey, character};
+  return KeyRecord{true, repeat, virtualKey, character, false};
 }
 KeyRecord up(std::uint16_t virtualKey, char16_t character = 0) {
-  return KeyRecord{false, 1, virtualKey, character};
+  return KeyRecord{false, 1, virtualKey, character, false};
+}
+KeyRecord shifted(KeyRecord record) {
+  record.shift = true;
+  return record;
+}
+
+// The keys as the screens read them: one byte per read, an extended key as its prefix
+// (224 or 0) then its code byte.
+std::string screenBytes(const std::vector<InputKey>& keys) {
+  std::string bytes;
+  for (const InputKey& key : keys) {
+    if (key.kind == KeyKind::Extended) bytes += '\xe0';
+    if (key.kind == KeyKind::Function) bytes += '\0';
+    if (key.kind == KeyKind::BackTab) bytes += "<back tab>";
+    if (key.kind != KeyKind::BackTab) bytes += static_cast<char>(key.code);
+  }
+  return bytes;
 }
 
 // A stand-in for the code page 949 encoder: marks which characters it was given.
@@ -44,6 +61,7 @@ const RecordCase kCases[] = {
     {"escape without a character", {down(0x1B)}, "\x1b"},
     {"backspace and ctrl backspace", {down(0x08, 8), down(0x08, 127)}, "\b\b"},
     {"tab and ctrl letters", {down(0x09, u'\t'), down(0x41, 1), down(0x55, 21)}, "\t\x01\x15"},
+    {"shift tab", {shifted(down(0x09, u'\t')), shifted(down(0x41, u'A'))}, "<back tab>A"},
     {"modifiers alone give nothing", {down(0x10), down(0x11), down(0x12), down(0x14)}, ""},
     {"releases give nothing", {up(0x41, u'a'), up(0x26), up(0x0D, u'\r')}, ""},
     {"auto repeat", {down(0x28, 0, 3)}, "\xe0P\xe0P\xe0P"},
@@ -67,7 +85,7 @@ TEST_P(KeyRecordTest, GivesTheOriginalKeyBytes) {
   KeyRecordMapper mapper = c.bracketedText ? KeyRecordMapper(bracketed) : KeyRecordMapper();
   std::string bytes;
   for (const KeyRecord& record : c.records)
-    bytes += mapper.map(record);
+    bytes += screenBytes(mapper.map(record));
   EXPECT_EQ(bytes, c.bytes);
 }
 

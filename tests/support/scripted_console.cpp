@@ -1,9 +1,7 @@
 // A console fed with a string of key bytes whose every frame can be read back.
 #include "support/scripted_console.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
+#include <cstdio>
 #include <stdexcept>
 
 namespace torvin::testing {
@@ -11,38 +9,41 @@ namespace {
 
 constexpr std::string_view kClearAndHome = "\x1b[H\x1b[2J";
 
-int memoryFile(const char* name) {
-  int fd = memfd_create(name, 0);
-  if (fd < 0) throw std::runtime_error("memfd_create failed");
-  return fd;
+// A temporary file, removed when closed, in binary mode on every platform.
+std::FILE* scratchFile() {
+  std::FILE* file = std::tmpfile();
+  if (file == nullptr) throw std::runtime_error("no temporary file");
+  return file;
 }
 
 }  // namespace
 
 ScriptedConsole::ScriptedConsole(const std::string& keys, Rendition rendition)
-    : inputFd_(memoryFile("keys")), outputFd_(memoryFile("screen")) {
-  if (write(inputFd_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
+    : input_(scratchFile()), output_(scratchFile()) {
+  if (std::fwrite(keys.data(), 1, keys.size(), input_) != keys.size() || std::fflush(input_) != 0) {
     throw std::runtime_error("could not store the keys");
   }
-  lseek(inputFd_, 0, SEEK_SET);
-  console_ = new Console(inputFd_, outputFd_, rendition);
+  std::rewind(input_);
+  console_ = new Console(fileno(input_), fileno(output_), rendition);
 }
 
 ScriptedConsole::~ScriptedConsole() {
   delete console_;
-  close(inputFd_);
-  close(outputFd_);
+  std::fclose(input_);
+  std::fclose(output_);
 }
 
+// The console writes to the descriptor, past the stream's buffer; reading to the end
+// leaves the position where the next write belongs.
 std::string ScriptedConsole::output() {
   console_->flush();
   std::string text;
   char buffer[65536];
-  for (off_t offset = 0;;) {
-    ssize_t count = pread(outputFd_, buffer, sizeof buffer, offset);
-    if (count <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(count));
-    offset += count;
+  std::fseek(output_, 0, SEEK_SET);
+  for (;;) {
+    const std::size_t count = std::fread(buffer, 1, sizeof buffer, output_);
+    if (count == 0) break;
+    text.append(buffer, count);
   }
   return text;
 }

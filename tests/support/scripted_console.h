@@ -1,6 +1,7 @@
 // A console fed with a string of key bytes whose every frame can be read back.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 
 namespace torvin::testing {
 
-// Input and output are in-memory files, so a whole screen flow runs in-process:
+// Input and output are temporary files, so a whole screen flow runs in-process:
 // the keys are read as a terminal would deliver them, and the end of the keys is
 // the end of input (reads then throw SessionEnded).
 class ScriptedConsole {
@@ -32,8 +33,8 @@ class ScriptedConsole {
   bool run(Flow&& flow);
 
  private:
-  int inputFd_;
-  int outputFd_;
+  std::FILE* input_;
+  std::FILE* output_;
   Console* console_;  // owned; deleted before the files close
 };
 

@@ -1,4 +1,4 @@
-// The file system side of path completion: a folder's entries.
+// The file system side of path completion: a folder's entries (POSIX).
 #include "console/folder_listing.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-// The terminal's width in columns, for wrapping the line being typed.
+// The terminal's width in columns, for wrapping the line being typed (POSIX).
 #include "console/terminal_width.h"
 
 #include <sys/ioctl.h>

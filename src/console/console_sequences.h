@@ -1,0 +1,13 @@
+// The control sequences the console sends on every platform that reads them.
+#pragma once
+
+#include <string_view>
+
+namespace torvin {
+
+inline constexpr std::string_view kClearAndHome = "\x1b[H\x1b[2J";
+// While a line is read, a paste arrives marked, so its line breaks do not end the line.
+inline constexpr std::string_view kBracketedPasteOn = "\x1b[?2004h";
+inline constexpr std::string_view kBracketedPasteOff = "\x1b[?2004l";
+
+}  // namespace torvin

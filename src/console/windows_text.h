@@ -1,0 +1,14 @@
+// Text between the Windows wide-character calls and the program's own bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace torvin {
+
+// The program's bytes are in the console's encoding: code page 949 when the console
+// shows it, else UTF-8, which the console is switched to.
+std::string narrowText(std::wstring_view wide);
+std::wstring wideText(std::string_view narrow);
+
+}  // namespace torvin
