@@ -1,5 +1,4 @@
-// The Windows console itself: its modes and code pages kept and put back, key events read, frames
-// written.
+// The Windows console itself: modes and code pages kept and put back, key events, frames out.
 #include <windows.h>
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// The console's side on Windows: a console's modes and key events, or plain bytes from a file or
-// pipe.
+// The console's side on Windows: a console's key events, or plain bytes from a file or pipe.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>

@@ -1,5 +1,4 @@
-// The file system side of path completion: a folder's entries (Windows, names in the console's
-// encoding).
+// The file system side of path completion: a folder's entries (Windows, wide names).
 #include <filesystem>
 #include <system_error>
 
