@@ -65,6 +65,7 @@ Console::Console(int inputFd, int outputFd, Rendition rendition)
 Console::~Console() {
   writeAll(pending_);
   pending_.clear();
+  if (reportingMouse_) sendMouseMode(false);
 }
 
 std::unique_ptr<Console> Console::openStandard() {
@@ -128,7 +129,9 @@ void Console::checkSignals() {
 }
 
 void Console::suspend() {
+  if (reportingMouse_) sendMouseMode(false);
   terminal_->suspendProcess();
+  if (reportingMouse_) sendMouseMode(true);
   redrawScreen();
 }
 
@@ -160,6 +163,20 @@ bool Console::waitForInput(int milliseconds) {
 }
 
 int Console::readKey() {
+  for (;;) {
+    int key = readAnyKey();
+    if (key != KeyDecoder::kMouseInput) return key;
+    decoder_.takeMouse();  // a report that arrived late, or from a stray sequence
+  }
+}
+
+ConsoleInput Console::readInput() {
+  int key = readAnyKey();
+  if (key != KeyDecoder::kMouseInput) return ConsoleInput{key, std::nullopt};
+  return ConsoleInput{0, decoder_.takeMouse()};
+}
+
+int Console::readAnyKey() {
   flush();
   while (!decoder_.hasKey()) {
     if (inputEnded_) throw SessionEnded{};
@@ -206,6 +223,10 @@ std::string Console::readPlainLine() {
   };
   while (decoder_.hasKey()) {
     int key = decoder_.nextKey();
+    if (key == KeyDecoder::kMouseInput) {
+      decoder_.takeMouse();
+      continue;
+    }
     if (key == '\r' || key == '\n') return line;
     take(static_cast<unsigned char>(key));
   }

@@ -2,15 +2,23 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/key_decoder.h"
+#include "console/mouse_event.h"
 #include "console/rendition.h"
 
 namespace torvin {
 
 class TerminalMode;
+
+// A key byte as readKey() gives it, or a mouse event (then key is 0).
+struct ConsoleInput {
+  int key = 0;
+  std::optional<MouseEvent> mouse;
+};
 
 enum class LineKind {
   Path,  // a maze file to open: Tab completes file paths, a leading "~/" means the home folder
@@ -54,6 +62,14 @@ class Console {
   // The next key byte, widened from a signed char: extended keys arrive as a
   // prefix (0 or -32) followed by their code byte.
   int readKey();
+  // The next key byte or mouse event, for the one screen that reports the mouse.
+  ConsoleInput readInput();
+
+  // Turns the terminal's mouse reporting on or off; it is off at the start and
+  // turned off again on the way out and while the process is suspended. Without a
+  // terminal nothing is sent, but the state is kept all the same.
+  void reportMouse(bool on);
+  bool reportingMouse() const { return reportingMouse_; }
   // One typed line of at most 255 bytes, without its line end. The text after the
   // last line break already on screen is taken as the line's prompt.
   std::string readLine(LineKind kind);
@@ -62,6 +78,8 @@ class Console {
   const std::string& currentScreen() const { return screen_; }
 
  private:
+  int readAnyKey();
+  void sendMouseMode(bool on);
   bool readByte(unsigned char& byte);
   bool waitForInput(int milliseconds);
   void checkSignals();
@@ -77,6 +95,7 @@ class Console {
   Rendition rendition_;
   KeyDecoder decoder_;
   bool inputEnded_ = false;
+  bool reportingMouse_ = false;
   std::string pending_;  // built, not yet written
   std::string screen_;   // written or pending since the last clear, for a redraw on resume
   std::unique_ptr<TerminalMode> terminal_;  // null unless input and output are a terminal

@@ -2,6 +2,7 @@
 #include "console/key_decoder.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "console/key_codes.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr unsigned char kEsc = 0x1b;
 constexpr std::size_t kLongestSequence = 32;
+constexpr std::string_view kLegacyMouseStart = "\x1b[M";  // then three bytes of any value
 
 bool isCsiParameter(unsigned char b) {
   return b >= 0x20 && b <= 0x3f;
@@ -59,6 +61,17 @@ void KeyDecoder::emitByte(unsigned char byte) {
   keys_.push_back(static_cast<signed char>(byte));
 }
 
+void KeyDecoder::emitMouse(const MouseEvent& event) {
+  keys_.push_back(kMouseInput);
+  mouse_.push_back(event);
+}
+
+MouseEvent KeyDecoder::takeMouse() {
+  MouseEvent event = mouse_.front();
+  mouse_.pop_front();
+  return event;
+}
+
 int KeyDecoder::nextKey() {
   int key = keys_.front();
   keys_.pop_front();
@@ -101,6 +114,14 @@ void KeyDecoder::feedSequence(unsigned char byte) {
     finishSs3(byte);
     return;
   }
+  if (sequence_.starts_with(kLegacyMouseStart)) {
+    feedLegacyMouse(byte);
+    return;
+  }
+  if (sequence_.size() == 2 && byte == 'M') {  // no parameters: a mouse report follows
+    sequence_.push_back(static_cast<char>(byte));
+    return;
+  }
   if (sequence_ == "\x1b[[") {  // Linux console function keys: ESC [ [ A to E
     int key = functionLetter(byte, 'A');
     if (key >= 0) emitExtended(kFunctionPrefix, key);
@@ -132,6 +153,15 @@ void KeyDecoder::feedSequence(unsigned char byte) {
   feed(byte);
 }
 
+void KeyDecoder::feedLegacyMouse(unsigned char byte) {
+  sequence_.push_back(static_cast<char>(byte));
+  if (sequence_.size() < kLegacyMouseStart.size() + 3) return;
+  auto at = [this](std::size_t i) { return static_cast<unsigned char>(sequence_[i]); };
+  const std::size_t first = kLegacyMouseStart.size();
+  if (auto event = decodeLegacyMouse(at(first), at(first + 1), at(first + 2))) emitMouse(*event);
+  sequence_.clear();
+}
+
 void KeyDecoder::finishSs3(unsigned char byte) {
   sequence_.clear();
   if (byte < 0x20) {  // not a sequence after all: the control byte is a key
@@ -149,6 +179,10 @@ void KeyDecoder::finishSs3(unsigned char byte) {
 
 void KeyDecoder::finishCsi(unsigned char finalByte) {
   std::string parameters = sequence_.substr(2);
+  if (auto event = decodeSgrMouse(parameters, static_cast<char>(finalByte))) {
+    emitMouse(*event);
+    return;
+  }
   if (parameters.find_first_not_of("0123456789;") != std::string::npos) return;  // private forms
   if (finalByte != '~') {
     int key = letterKey(finalByte);
