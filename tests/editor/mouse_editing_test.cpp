@@ -261,5 +261,18 @@ TEST(MouseEditingTest, PressesOffTheMazeAreIgnoredWithoutARedraw) {
   EXPECT_EQ(pictureOf(m.editor), kOpen5x7);
 }
 
+// The flows draw the editor's question with drawEditor, so the screen alone decides.
+TEST(MouseEditingTest, TheEditorScreenReportsTheMouseAndItsQuestionDoesNot) {
+  ScriptedConsole s("");
+  MazeEditor editor(s.console());
+  editor.setUpMaze(5, 7);
+  EXPECT_FALSE(s.console().reportingMouse());
+  editor.drawEditor(0);
+  EXPECT_TRUE(s.console().reportingMouse());
+  editor.escaped = 1;
+  editor.drawEditor(0);
+  EXPECT_FALSE(s.console().reportingMouse());
+}
+
 }  // namespace
 }  // namespace torvin
