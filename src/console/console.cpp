@@ -10,14 +10,20 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
+#include "console/character_width.h"
+#include "console/folder_listing.h"
 #include "console/glyphs.h"
 #include "console/home_folder.h"
-#include "console/line_editor.h"
+#include "console/line_edit_state.h"
 #include "console/line_limits.h"
+#include "console/line_view.h"
+#include "console/path_completion.h"
 #include "console/session_end.h"
 #include "console/terminal_mode.h"
+#include "console/terminal_width.h"
 
 namespace torvin {
 namespace {
@@ -27,6 +33,9 @@ constexpr std::string_view kClearAndHome = "\x1b[H\x1b[2J";
 // short enough that a lone Escape feels instant.
 constexpr int kEscapeWaitMs = 35;
 constexpr int kProbeWaitMs = 200;
+// While a line is read, a paste arrives marked, so its line breaks do not end the line.
+constexpr std::string_view kBracketedPasteOn = "\x1b[?2004h";
+constexpr std::string_view kBracketedPasteOff = "\x1b[?2004l";
 
 Rendition renditionForLocale() {
   std::string codeset;
@@ -42,15 +51,14 @@ std::string expandHome(std::string path) {
   return path;
 }
 
-// Cuts an over-long line (one completed or yanked past the limit) on a character
-// boundary, so a multi-byte character is never left half.
-void limitLength(std::string& line) {
-  if (line.size() <= kMaxLineLength) return;
-  std::size_t cut = kMaxLineLength;
-  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
-    --cut;
-  line.resize(cut);
+void remember(std::vector<std::string>& history, const std::string& line) {
+  if (!line.empty() && (history.empty() || history.back() != line)) history.push_back(line);
 }
+
+struct OnScopeExit {
+  std::function<void()> action;
+  ~OnScopeExit() { action(); }
+};
 
 }  // namespace
 
@@ -130,6 +138,7 @@ void Console::checkSignals() {
 
 void Console::suspend() {
   if (reportingMouse_) sendMouseMode(false);
+  if (redrawLine_) writeAll(kBracketedPasteOff);  // the shell gets its terminal as it was
   terminal_->suspendProcess();
   if (reportingMouse_) sendMouseMode(true);
   redrawScreen();
@@ -138,6 +147,7 @@ void Console::suspend() {
 // Back from a suspension, or after a resize, the terminal may show anything.
 void Console::redrawScreen() {
   writeAll(std::string(kClearAndHome) + screen_);
+  if (redrawLine_) redrawLine_();
 }
 
 bool Console::readByte(unsigned char& byte) {
@@ -178,7 +188,12 @@ ConsoleInput Console::readInput() {
 
 int Console::readAnyKey() {
   flush();
-  while (!decoder_.hasKey()) {
+  waitForKeys(false);
+  return decoder_.nextKey();
+}
+
+void Console::waitForKeys(bool forLine) {
+  while (forLine ? !decoder_.hasLineKey() : !decoder_.hasKey()) {
     if (inputEnded_) throw SessionEnded{};
     if (decoder_.awaitingMore() && !waitForInput(kEscapeWaitMs)) {
       decoder_.expire();
@@ -192,26 +207,54 @@ int Console::readAnyKey() {
       decoder_.expire();  // an Escape just before the end still counts
     }
   }
-  return decoder_.nextKey();
 }
 
 std::string Console::readLine(LineKind kind) {
   flush();
   std::string line = terminal_ ? readEditedLine(kind) : readPlainLine();
-  limitLength(line);
   return kind == LineKind::Path ? expandHome(line) : line;
 }
 
+// The line is edited in place after the prompt the screen shows, in raw mode;
+// history and completion come with the kind of line.
 std::string Console::readEditedLine(LineKind kind) {
   std::size_t lineStart = screen_.rfind('\n');
-  std::string shownPrompt =
-      lineStart == std::string::npos ? screen_ : screen_.substr(lineStart + 1);
-  terminal_->restore();
-  std::optional<std::string> line = editLine(inputFd_, outputFd_, shownPrompt, kind);
-  terminal_->enterRaw();
-  if (!line) throw SessionEnded{TerminalMode::terminationSignal()};
-  screen_ += *line + "\n";
-  return *line;
+  std::string_view prompt(screen_);
+  if (lineStart != std::string::npos) prompt.remove_prefix(lineStart + 1);
+  std::vector<std::string>& history = kind == LineKind::Path ? pathHistory_ : nameHistory_;
+  PathCompleter completer(listFolder, homeFolder());
+  LineEditState state(rendition_, history, kind == LineKind::Path ? &completer : nullptr);
+  LineView view(textColumns(prompt, rendition_), rendition_);
+
+  redrawLine_ = [&] {
+    writeAll(std::string(kBracketedPasteOn) +
+             view.drawAfterPrompt(state.line(), state.cursor(), terminalWidth(outputFd_)));
+  };
+  OnScopeExit stopEditing{[this] {
+    redrawLine_ = nullptr;
+    writeAll(kBracketedPasteOff);
+  }};
+  send(kBracketedPasteOn);
+  for (;;) {
+    waitForKeys(true);
+    LineEditResult result = state.feed(decoder_.nextLineKey());
+    if (result == LineEditResult::Accepted) break;
+    if (result == LineEditResult::Bell) send("\a");
+    // Keys already waiting (a paste, fast typing) are taken before the next redraw.
+    if (!decoder_.hasLineKey() && !waitForInput(0)) {
+      send(view.redraw(state.line(), state.cursor(), terminalWidth(outputFd_)));
+    }
+  }
+  send(view.finish(state.line(), terminalWidth(outputFd_)));
+  screen_ += LineView::shown(state.line(), rendition_) + "\n";
+  remember(history, state.line());
+  return state.line();
+}
+
+// Bytes already in the terminal's encoding that are not part of the screen.
+void Console::send(std::string_view bytes) {
+  pending_.append(bytes);
+  flush();
 }
 
 // Without a terminal there is no editing: bytes up to a line feed or carriage

@@ -1,10 +1,12 @@
 // The terminal as the rest of the program sees it: frames out, keys and typed lines in.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/key_decoder.h"
 #include "console/mouse_event.h"
@@ -22,7 +24,7 @@ struct ConsoleInput {
 
 enum class LineKind {
   Path,  // a maze file to open: Tab completes file paths, a leading "~/" means the home folder
-  Name,  // a save name: taken as typed
+  Name,  // a save name: taken as typed, with a history of its own
 };
 
 // Owns the input and output descriptors. Screens are built in memory and reach the
@@ -80,6 +82,7 @@ class Console {
  private:
   int readAnyKey();
   void sendMouseMode(bool on);
+  void waitForKeys(bool forLine);
   bool readByte(unsigned char& byte);
   bool waitForInput(int milliseconds);
   void checkSignals();
@@ -87,6 +90,7 @@ class Console {
   void redrawScreen();
   std::string readPlainLine();
   std::string readEditedLine(LineKind kind);
+  void send(std::string_view bytes);
   bool writeAll(std::string_view bytes);
   void probeGlyphWidth();
 
@@ -99,6 +103,9 @@ class Console {
   std::string pending_;  // built, not yet written
   std::string screen_;   // written or pending since the last clear, for a redraw on resume
   std::unique_ptr<TerminalMode> terminal_;  // null unless input and output are a terminal
+  std::vector<std::string> pathHistory_;    // lines typed at the file prompts, oldest first
+  std::vector<std::string> nameHistory_;    // save names typed
+  std::function<void()> redrawLine_;        // while a line is edited: draws it after the prompt
 };
 
 }  // namespace torvin

@@ -12,6 +12,8 @@ namespace {
 constexpr unsigned char kEsc = 0x1b;
 constexpr std::size_t kLongestSequence = 32;
 constexpr std::string_view kLegacyMouseStart = "\x1b[M";  // then three bytes of any value
+constexpr int kPasteStartNumber = 200;  // ESC [ 200 ~
+constexpr int kPasteEndNumber = 201;    // ESC [ 201 ~
 
 bool isCsiParameter(unsigned char b) {
   return b >= 0x20 && b <= 0x3f;
@@ -52,17 +54,18 @@ int functionLetter(unsigned char letter, unsigned char first) {
 
 }  // namespace
 
-void KeyDecoder::emitExtended(int prefix, int code) {
-  keys_.push_back(prefix);
-  keys_.push_back(static_cast<signed char>(code));
-}
-
-void KeyDecoder::emitByte(unsigned char byte) {
-  keys_.push_back(static_cast<signed char>(byte));
+bool KeyDecoder::hasKey() {
+  // Keys the original console never delivered are not the screens' business.
+  while (pendingCode_ < 0 && !keys_.empty() && keys_.front().kind != KeyKind::Byte &&
+         keys_.front().kind != KeyKind::Extended && keys_.front().kind != KeyKind::Function &&
+         keys_.front().kind != KeyKind::Mouse) {
+    keys_.pop_front();
+  }
+  return pendingCode_ >= 0 || !keys_.empty();
 }
 
 void KeyDecoder::emitMouse(const MouseEvent& event) {
-  keys_.push_back(kMouseInput);
+  emit(KeyKind::Mouse, 0);
   mouse_.push_back(event);
 }
 
@@ -73,8 +76,28 @@ MouseEvent KeyDecoder::takeMouse() {
 }
 
 int KeyDecoder::nextKey() {
-  int key = keys_.front();
+  if (pendingCode_ >= 0) {
+    int code = pendingCode_;
+    pendingCode_ = -1;
+    return static_cast<signed char>(code);
+  }
+  InputKey key = keys_.front();
   keys_.pop_front();
+  if (key.kind == KeyKind::Byte) return static_cast<signed char>(key.code);
+  if (key.kind == KeyKind::Mouse) return kMouseInput;
+  pendingCode_ = key.code;
+  return key.kind == KeyKind::Extended ? kExtendedPrefix : kFunctionPrefix;
+}
+
+InputKey KeyDecoder::nextLineKey() {
+  if (pendingCode_ >= 0) {  // the rest of a key a screen began to read
+    int code = pendingCode_;
+    pendingCode_ = -1;
+    return {KeyKind::Byte, code};
+  }
+  InputKey key = keys_.front();
+  keys_.pop_front();
+  if (key.kind == KeyKind::Mouse) mouse_.pop_front();  // a line has no use for the mouse
   return key;
 }
 
@@ -124,7 +147,7 @@ void KeyDecoder::feedSequence(unsigned char byte) {
   }
   if (sequence_ == "\x1b[[") {  // Linux console function keys: ESC [ [ A to E
     int key = functionLetter(byte, 'A');
-    if (key >= 0) emitExtended(kFunctionPrefix, key);
+    if (key >= 0) emit(KeyKind::Function, key);
     sequence_.clear();
     return;
   }
@@ -170,11 +193,11 @@ void KeyDecoder::finishSs3(unsigned char byte) {
   }
   int key = letterKey(byte);
   if (key >= 0) {
-    emitExtended(kExtendedPrefix, key);
+    emit(KeyKind::Extended, key);
     return;
   }
   key = functionLetter(byte, 'P');
-  if (key >= 0 && key < kF1 + 4) emitExtended(kFunctionPrefix, key);
+  if (key >= 0 && key < kF1 + 4) emit(KeyKind::Function, key);
 }
 
 void KeyDecoder::finishCsi(unsigned char finalByte) {
@@ -184,51 +207,61 @@ void KeyDecoder::finishCsi(unsigned char finalByte) {
     return;
   }
   if (parameters.find_first_not_of("0123456789;") != std::string::npos) return;  // private forms
+  if (finalByte == 'Z' && parameters.empty()) {
+    emit(KeyKind::BackTab, 0);
+    return;
+  }
   if (finalByte != '~') {
     int key = letterKey(finalByte);
-    if (key >= 0) emitExtended(kExtendedPrefix, key);
+    if (key >= 0) emit(KeyKind::Extended, key);
     return;
   }
   switch (int number = firstParameter(parameters)) {
     case 1:
     case 7:
-      emitExtended(kExtendedPrefix, kHome);
+      emit(KeyKind::Extended, kHome);
       break;
     case 2:
-      emitExtended(kExtendedPrefix, kInsert);
+      emit(KeyKind::Extended, kInsert);
       break;
     case 3:
-      emitExtended(kExtendedPrefix, kDelete);
+      emit(KeyKind::Extended, kDelete);
       break;
     case 4:
     case 8:
-      emitExtended(kExtendedPrefix, kEnd);
+      emit(KeyKind::Extended, kEnd);
       break;
     case 5:
-      emitExtended(kExtendedPrefix, kPageUp);
+      emit(KeyKind::Extended, kPageUp);
       break;
     case 6:
-      emitExtended(kExtendedPrefix, kPageDown);
+      emit(KeyKind::Extended, kPageDown);
       break;
     case 11:
     case 12:
     case 13:
     case 14:
     case 15:
-      emitExtended(kFunctionPrefix, kF1 + number - 11);
+      emit(KeyKind::Function, kF1 + number - 11);
       break;
     case 17:
     case 18:
     case 19:
     case 20:
     case 21:
-      emitExtended(kFunctionPrefix, kF1 + 5 + number - 17);
+      emit(KeyKind::Function, kF1 + 5 + number - 17);
       break;
     case 23:
-      emitExtended(kExtendedPrefix, kF11);
+      emit(KeyKind::Extended, kF11);
       break;
     case 24:
-      emitExtended(kExtendedPrefix, kF12);
+      emit(KeyKind::Extended, kF12);
+      break;
+    case kPasteStartNumber:
+      emit(KeyKind::PasteStart, 0);
+      break;
+    case kPasteEndNumber:
+      emit(KeyKind::PasteEnd, 0);
       break;
     default:
       break;  // unknown: swallowed

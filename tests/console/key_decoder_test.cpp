@@ -58,6 +58,8 @@ const DecoderCase kCases[] = {
     {"broken csi then enter", "\x1b[1\r", false, {13}},
     {"broken ss3 then enter", "\x1bO\r", false, {13}},
     {"high byte widened negative", "\xe0", false, {-32}},
+    {"shift tab unseen by the screens", "\x1b[Zx", false, {'x'}},
+    {"paste markers unseen, text typed", "\x1b[200~ab\x1b[201~", false, {'a', 'b'}},
 };
 
 class KeyDecoderTest : public ::testing::TestWithParam<DecoderCase> {};
@@ -73,6 +75,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyDecoderTest, ::testing::ValuesIn(kCases), [](
   }
   return name;
 });
+
+struct LineKeyCase {
+  const char* name;
+  std::string bytes;
+  std::vector<InputKey> keys;
+};
+
+// The line editor gets every key whole, a high byte apart from an extended key.
+const LineKeyCase kLineCases[] = {
+    {"bytes and control bytes",
+     "a\x01\x7f",
+     {{KeyKind::Byte, 'a'}, {KeyKind::Byte, 1}, {KeyKind::Byte, 127}}},
+    {"high byte is a byte", "\xe0\xa4", {{KeyKind::Byte, 0xe0}, {KeyKind::Byte, 0xa4}}},
+    {"extended and function keys",
+     "\x1b[D\x1b[3~\x1bOP",
+     {{KeyKind::Extended, 75}, {KeyKind::Extended, 83}, {KeyKind::Function, 59}}},
+    {"shift tab", "\x1b[Z", {{KeyKind::BackTab, 0}}},
+    {"bracketed paste",
+     "\x1b[200~x\r\x1b[201~",
+     {{KeyKind::PasteStart, 0}, {KeyKind::Byte, 'x'}, {KeyKind::Byte, 13}, {KeyKind::PasteEnd, 0}}},
+};
+
+TEST(KeyDecoderLineKeysTest, DeliversWholeKeys) {
+  for (const LineKeyCase& c : kLineCases) {
+    KeyDecoder decoder;
+    for (char b : c.bytes)
+      decoder.feed(static_cast<unsigned char>(b));
+    std::vector<InputKey> keys;
+    while (decoder.hasLineKey())
+      keys.push_back(decoder.nextLineKey());
+    EXPECT_EQ(keys, c.keys) << c.name;
+  }
+}
+
+TEST(KeyDecoderLineKeysTest, ALineReadAfterHalfAnExtendedKeyGetsItsCodeByte) {
+  KeyDecoder decoder;
+  for (char b : std::string("\x1b[A"))
+    decoder.feed(static_cast<unsigned char>(b));
+  EXPECT_EQ(decoder.nextKey(), -32);
+  EXPECT_EQ(decoder.nextLineKey(), (InputKey{KeyKind::Byte, 72}));
+  EXPECT_FALSE(decoder.hasLineKey());
+}
 
 }  // namespace
 }  // namespace torvin

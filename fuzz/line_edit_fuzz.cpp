@@ -1,0 +1,71 @@
+// Fuzzing the line editor: any key bytes keep the line within 255 bytes, the cursor on a
+// character boundary inside it, and the drawn line free of control bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "console/character_width.h"
+#include "console/key_decoder.h"
+#include "console/line_edit_state.h"
+#include "console/line_limits.h"
+#include "console/line_view.h"
+#include "console/path_completion.h"
+
+namespace {
+
+void require(bool holds) {
+  if (!holds) std::abort();
+}
+
+std::vector<torvin::FolderEntry> fakeFolder(const std::string&) {
+  return {{"maze_one.mz", false}, {"maze_two.mz", false}, {"mazes", true},
+          {".hidden", false},     {"한국어.mz", false},   {std::string(300, 'l'), false}};
+}
+
+bool onBoundary(const std::string& line, std::size_t cursor, torvin::Rendition rendition) {
+  std::size_t at = 0;
+  while (at < cursor)
+    at += torvin::characterAt(line, at, rendition).length;
+  return at == cursor;
+}
+
+void check(const torvin::LineEditState& state, torvin::LineView& view, int width,
+           torvin::Rendition rendition) {
+  const std::string& line = state.line();
+  require(line.size() <= torvin::kMaxLineLength);
+  require(state.cursor() <= line.size());
+  require(onBoundary(line, state.cursor(), rendition));
+  for (char c : torvin::LineView::shown(line, rendition)) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    require(byte >= 0x20 && byte != 0x7F);
+  }
+  require(!view.redraw(line, state.cursor(), width).empty());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const torvin::Rendition renditions[] = {torvin::Rendition::Utf8Narrow,
+                                          torvin::Rendition::Utf8Wide, torvin::Rendition::Cp949};
+  const torvin::Rendition rendition = renditions[data[0] % 3];
+  const int width = 2 + data[0] / 3;
+  torvin::PathCompleter completer(fakeFolder, "/home/player");
+  torvin::LineEditState state(rendition, {"first", std::string(255, 'h')}, &completer);
+  torvin::LineView view(data[0] % 90, rendition);
+  torvin::KeyDecoder decoder;
+  for (std::size_t i = 1; i <= size; ++i) {
+    if (i < size) {
+      decoder.feed(data[i]);
+    } else {
+      decoder.expire();
+    }
+    while (decoder.hasLineKey()) {
+      if (state.feed(decoder.nextLineKey()) == torvin::LineEditResult::Accepted) return 0;
+      check(state, view, width, rendition);
+    }
+  }
+  return 0;
+}
