@@ -102,7 +102,7 @@ std::string_view lastPathPart(std::string_view path) {
 std::string displayName(std::string_view path, int maxColumns, Rendition rendition) {
   std::string_view name = lastPathPart(path);
   std::vector<Character> characters =
-      rendition == Rendition::Cp949 ? splitCp949(name) : splitUtf8(name);
+      usesCodePage949(rendition) ? splitCp949(name) : splitUtf8(name);
   int total = 0;
   for (const Character& c : characters)
     total += c.columns;
