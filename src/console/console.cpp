@@ -137,7 +137,11 @@ void Console::suspend() {
 // Back from a suspension, or after a resize, the terminal may show anything.
 void Console::redrawScreen() {
   showingSizeNotice_ = false;  // a notice still due is drawn afresh for the new size
-  if (screenFits()) writeAll(std::string(kClearAndHome) + screen_);
+  if (screenFits()) showScreen();
+}
+
+void Console::showScreen() {
+  writeAll(std::string(kClearAndHome) + screen_);
 }
 
 // A terminal too small for the screens shows a notice in their place until it is
@@ -149,7 +153,11 @@ bool Console::screenFits() {
   if (fits != showingSizeNotice_) return fits;
   showingSizeNotice_ = !fits;
   pending_.clear();
-  writeAll(std::string(kClearAndHome) + (fits ? screen_ : sizeNotice(*size)));
+  if (fits) {
+    showScreen();
+  } else {
+    writeAll(std::string(kClearAndHome) + sizeNotice(*size));
+  }
   return fits;
 }
 

@@ -68,6 +68,7 @@ class Console {
   void checkSignals();
   void suspend();
   void redrawScreen();
+  void showScreen();
   bool screenFits();
   std::string readPlainLine();
   std::string readEditedLine(LineKind kind);
