@@ -23,6 +23,7 @@
 #include "console/path_completion.h"
 #include "console/session_end.h"
 #include "console/terminal_mode.h"
+#include "console/terminal_size.h"
 #include "console/terminal_width.h"
 
 namespace torvin {
@@ -82,7 +83,7 @@ std::unique_ptr<Console> Console::openStandard() {
 
 std::unique_ptr<Console> Console::open(int inputFd, int outputFd, Rendition forLocale) {
   auto console = std::make_unique<Console>(inputFd, outputFd, forLocale);
-  if (console->terminal_ && forLocale != Rendition::Cp949) console->probeGlyphWidth();
+  if (console->terminal_) console->probeGlyphWidth();
   return console;
 }
 
@@ -113,6 +114,7 @@ void Console::printRaw(std::string_view bytes) {
 }
 
 void Console::flush() {
+  if (!screenFits()) pending_.clear();
   if (pending_.empty()) return;
   bool written = writeAll(pending_);
   pending_.clear();
@@ -146,14 +148,38 @@ void Console::suspend() {
 
 // Back from a suspension, or after a resize, the terminal may show anything.
 void Console::redrawScreen() {
+  showingSizeNotice_ = false;  // a notice still due is drawn afresh for the new size
+  if (screenFits()) showScreen();
+}
+
+void Console::showScreen() {
   writeAll(std::string(kClearAndHome) + screen_);
   if (redrawLine_) redrawLine_();
 }
 
-bool Console::readByte(unsigned char& byte) {
+// A terminal too small for the screens shows a notice in their place until it is
+// large enough again, and then the screen that was due. A pipe or file is never checked.
+bool Console::screenFits() {
+  if (!terminal_) return true;
+  const std::optional<TerminalSize> size = terminalSize(outputFd_);
+  const bool fits = !size || holdsScreens(*size);
+  if (fits != showingSizeNotice_) return fits;
+  showingSizeNotice_ = !fits;
+  pending_.clear();
+  if (fits) {
+    showScreen();
+  } else {
+    writeAll(std::string(kClearAndHome) + sizeNotice(*size));
+  }
+  return fits;
+}
+
+bool Console::readByte(unsigned char& byte, bool checkSize) {
   for (;;) {
     checkSignals();
+    const bool fits = !checkSize || screenFits();
     ssize_t count = read(inputFd_, &byte, 1);
+    if (count == 1 && !fits) continue;  // typed at the size notice: dropped
     if (count == 1) return true;
     if (count < 0 && errno == EINTR) continue;
     return false;  // end of input, or an input that can no longer be read
@@ -285,14 +311,17 @@ std::string Console::readPlainLine() {
   }
 }
 
+// Draws a box line glyph in the locale's encoding and asks where the cursor went.
 void Console::probeGlyphWidth() {
+  const bool codePage949 = usesCodePage949(rendition_);
+  const std::string line = renderText("─", codePage949 ? Rendition::Cp949 : Rendition::Utf8Wide);
   // Row 2, not row 1: a report of row 1 would read like the F3 key.
-  writeAll("\x1b[H\x1b[2J\r\n─\x1b[6n");
+  writeAll("\x1b[H\x1b[2J\r\n" + line + "\x1b[6n");
   std::string reply;
   std::optional<int> column;
   while (!column && waitForInput(kProbeWaitMs)) {
     unsigned char byte = 0;
-    if (!readByte(byte)) break;
+    if (!readByte(byte, false)) break;  // the answer counts whatever the size
     reply.push_back(static_cast<char>(byte));
     std::size_t start = reply.rfind("\x1b[");
     int row = 0;
@@ -306,7 +335,12 @@ void Console::probeGlyphWidth() {
   }
   for (char c : reply)
     decoder_.feed(static_cast<unsigned char>(c));  // keys typed meanwhile
-  rendition_ = column == 3 ? Rendition::Utf8Wide : Rendition::Utf8Narrow;
+  // Without an answer, code page 949 keeps its exact codes and UTF-8 gets the padding.
+  if (codePage949) {
+    rendition_ = column == 2 ? Rendition::Cp949Narrow : Rendition::Cp949;
+  } else {
+    rendition_ = column == 3 ? Rendition::Utf8Wide : Rendition::Utf8Narrow;
+  }
   writeAll(kClearAndHome);
 }
 

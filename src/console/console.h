@@ -43,7 +43,7 @@ class Console {
   Console& operator=(const Console&) = delete;
 
   // The console of this process: standard input and output, with the rendition
-  // chosen from the locale and, on a UTF-8 terminal, from a probe of glyph width.
+  // chosen from the locale and, on a terminal, from a probe of glyph width.
   static std::unique_ptr<Console> openStandard();
   // The same on any descriptors, with the rendition the locale asks for.
   static std::unique_ptr<Console> open(int inputFd, int outputFd, Rendition forLocale);
@@ -83,11 +83,14 @@ class Console {
   int readAnyKey();
   void sendMouseMode(bool on);
   void waitForKeys(bool forLine);
-  bool readByte(unsigned char& byte);
+  // Keys typed while the size notice stands are dropped, unless checkSize is off.
+  bool readByte(unsigned char& byte, bool checkSize = true);
   bool waitForInput(int milliseconds);
   void checkSignals();
   void suspend();
   void redrawScreen();
+  void showScreen();
+  bool screenFits();
   std::string readPlainLine();
   std::string readEditedLine(LineKind kind);
   void send(std::string_view bytes);
@@ -100,6 +103,7 @@ class Console {
   KeyDecoder decoder_;
   bool inputEnded_ = false;
   bool reportingMouse_ = false;
+  bool showingSizeNotice_ = false;
   std::string pending_;  // built, not yet written
   std::string screen_;   // written or pending since the last clear, for a redraw on resume
   std::unique_ptr<TerminalMode> terminal_;  // null unless input and output are a terminal
