@@ -80,6 +80,15 @@ void install(int signal, void (*handler)(int)) {
   sigaction(signal, &action, nullptr);
 }
 
+// Blocks or unblocks the signals that end the program.
+void changeHeld(int how) {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int signal : kTerminationSignals)
+    sigaddset(&held, signal);
+  sigprocmask(how, &held, nullptr);
+}
+
 }  // namespace
 
 TerminalMode::TerminalMode(int inputFd, int outputFd) : fd_(inputFd), outputFd_(outputFd) {
@@ -92,6 +101,7 @@ TerminalMode::TerminalMode(int inputFd, int outputFd) : fd_(inputFd), outputFd_(
     installFatal(kFatalSignals[at], gPreviousFatal[at]);
   for (int signal : kTerminationSignals)
     install(signal, recordSignal);
+  changeHeld(SIG_UNBLOCK);  // held by an earlier console of this process, or by the parent
   install(SIGTSTP, recordSignal);
   install(SIGWINCH, recordSignal);
   enterRaw();
@@ -103,11 +113,7 @@ TerminalMode::~TerminalMode() {
   gTerminalFd = -1;
   // The program has still to finish (keep an unsaved maze, say), and a hang-up may send its
   // signals late and more than once: from here on they wait; see endingSignal.
-  sigset_t held;
-  sigemptyset(&held);
-  for (int signal : kTerminationSignals)
-    sigaddset(&held, signal);
-  sigprocmask(SIG_BLOCK, &held, nullptr);
+  changeHeld(SIG_BLOCK);
   for (std::size_t at = 0; at < std::size(kFatalSignals); ++at)
     sigaction(kFatalSignals[at], &gPreviousFatal[at], nullptr);
   for (int signal : kTerminationSignals)
