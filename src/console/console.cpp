@@ -67,7 +67,7 @@ Console::Console(int inputFd, int outputFd, Rendition rendition)
     : inputFd_(inputFd), outputFd_(outputFd), rendition_(rendition) {
   if (isatty(inputFd_) && isatty(outputFd_)) {
     std::signal(SIGPIPE, SIG_IGN);
-    terminal_ = std::make_unique<TerminalMode>(inputFd_);
+    terminal_ = std::make_unique<TerminalMode>(inputFd_, outputFd_);
   }
 }
 
@@ -182,6 +182,9 @@ bool Console::readByte(unsigned char& byte, bool checkSize) {
     if (count == 1 && !fits) continue;  // typed at the size notice: dropped
     if (count == 1) return true;
     if (count < 0 && errno == EINTR) continue;
+    // A terminal that hangs up ends the input and sends SIGHUP at once: the signal,
+    // if it came, says how the session ended.
+    checkSignals();
     return false;  // end of input, or an input that can no longer be read
   }
 }

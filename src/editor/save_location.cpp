@@ -10,12 +10,17 @@
 
 namespace torvin {
 
-SaveLocation saveLocationFor(std::string_view name) {
+std::string saveFolder() {
   const std::string home = homeFolder();
-  if (home.empty()) return SaveLocation{"", "No home folder"};
+  return home.empty() ? "" : home + "/map";
+}
+
+SaveLocation saveLocationFor(std::string_view name) {
+  const std::string folder = saveFolder();
+  if (folder.empty()) return SaveLocation{"", std::string(kNoHomeFolder)};
   std::string typed(name);
   std::replace(typed.begin(), typed.end(), '\\', '/');
-  std::string path = home + "/map/" + typed;
+  std::string path = folder + "/" + typed;
   if (path.size() > kMaxLineLength) return SaveLocation{"", std::strerror(ENAMETOOLONG)};
   return SaveLocation{std::move(path), ""};
 }

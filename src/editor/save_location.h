@@ -12,6 +12,11 @@ struct SaveLocation {
   std::string error;
 };
 
+inline constexpr std::string_view kNoHomeFolder = "No home folder";
+
+// "<home>/map", or "" when there is no home folder.
+std::string saveFolder();
+
 // The name goes behind "<home>/map/" as typed, a "\" taken as "/", so a name with
 // separators names a file in a subfolder. A path over 255 bytes is refused.
 SaveLocation saveLocationFor(std::string_view name);

@@ -1,4 +1,5 @@
-// Replacing a file's contents all at once, so a failed write never damages the old file.
+// Writing a file all at once, over an old one or under a free name, so a failed write damages
+// nothing.
 #include "mazefile/atomic_file.h"
 
 #include <fcntl.h>
@@ -74,6 +75,29 @@ bool fillTemporary(int descriptor, std::string_view contents, mode_t mode) {
   return writeAll(descriptor, contents) && fchmod(descriptor, mode) == 0 && fsync(descriptor) == 0;
 }
 
+// A complete file on disk under a temporary name in `folder`, or the reason there is none.
+struct TemporaryFile {
+  std::string path;
+  std::string error;
+};
+
+TemporaryFile writeTemporary(const std::string& folder, std::string_view contents, mode_t mode) {
+  std::string pattern = folder + "/.torvin-save.XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+  if (descriptor < 0) return {"", systemError(errno)};
+  bool written = fillTemporary(descriptor, contents, mode);
+  int error = errno;
+  if (close(descriptor) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written) return {name.data(), ""};
+  unlink(name.data());
+  return {"", systemError(error)};
+}
+
 }  // namespace
 
 std::string replaceFileContents(const std::string& path, std::string_view contents) {
@@ -86,26 +110,50 @@ std::string replaceFileContents(const std::string& path, std::string_view conten
   const bool exists = stat(path.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) return systemError(EISDIR);
 
-  std::string temporaryName = folder + "/.torvin-save.XXXXXX";
-  std::vector<char> name(temporaryName.begin(), temporaryName.end());
-  name.push_back('\0');
-  const int descriptor = mkostemp(name.data(), O_CLOEXEC);
-  if (descriptor < 0) return systemError(errno);
-  temporaryName = name.data();
-
-  bool written = fillTemporary(descriptor, contents, modeForTarget(existing, exists));
-  int error = errno;
-  if (close(descriptor) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (written && std::rename(temporaryName.c_str(), path.c_str()) == 0) {
+  const TemporaryFile temporary = writeTemporary(folder, contents, modeForTarget(existing, exists));
+  if (!temporary.error.empty()) return temporary.error;
+  if (std::rename(temporary.path.c_str(), path.c_str()) == 0) {
     syncFolder(folder);
     return {};
   }
-  if (written) error = errno;
-  unlink(temporaryName.c_str());
+  const int error = errno;
+  unlink(temporary.path.c_str());
   return systemError(error);
+}
+
+namespace {
+
+constexpr int kMostFreeNameTries = 9999;
+
+std::string numberedName(const std::string& folder, std::string_view stem,
+                         std::string_view extension, int number) {
+  std::string name = folder + "/" + std::string(stem);
+  if (number > 1) name += "-" + std::to_string(number);
+  return name + std::string(extension);
+}
+
+}  // namespace
+
+FileCreated createUnderFreeName(const std::string& folder, std::string_view stem,
+                                std::string_view extension, std::string_view contents) {
+  if (std::string failure = makeFolders(folder); !failure.empty()) return {"", failure};
+  const TemporaryFile temporary = writeTemporary(folder, contents, 0666 & ~currentUmask());
+  if (!temporary.error.empty()) return {"", temporary.error};
+  FileCreated created{"", systemError(EEXIST)};
+  // A link, unlike a rename, fails on an existing name instead of replacing it.
+  for (int number = 1; number <= kMostFreeNameTries; ++number) {
+    const std::string candidate = numberedName(folder, stem, extension, number);
+    if (link(temporary.path.c_str(), candidate.c_str()) == 0) {
+      created = {candidate, ""};
+      break;
+    }
+    const int error = errno;
+    created.error = systemError(error);
+    if (error != EEXIST) break;
+  }
+  unlink(temporary.path.c_str());
+  if (created.error.empty()) syncFolder(folder);
+  return created;
 }
 
 }  // namespace torvin

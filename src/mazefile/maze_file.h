@@ -22,6 +22,7 @@ struct MazeRead {
 struct MazeWrite {
   bool ok = false;
   std::string reason;
+  std::string path;  // the file written
 };
 
 // One draw of a pseudo-random generator; each header multiplier is (draw mod 184) + 93.
@@ -39,6 +40,10 @@ MazeWrite writeMazeFile(const std::string& path, int rows, int columns,
                         const std::vector<char>& grid);
 MazeWrite writeMazeFile(const std::string& path, int rows, int columns,
                         const std::vector<char>& grid, const MultiplierDraw& draw);
+// Writes as above, to a new file in `folder` under the first free name of stem + ".mz",
+// stem + "-2.mz", stem + "-3.mz" ...: never replaces a file.
+MazeWrite writeMazeFileUnderFreeName(const std::string& folder, std::string_view stem, int rows,
+                                     int columns, const std::vector<char>& grid);
 // The whole file's text for the given multipliers (1 to 276); a cell code other than "0",
 // "1", "s" and "e" is written as an open cell.
 std::string encodeMaze(int rows, int columns, const std::vector<char>& grid, int rowMultiplier,

@@ -114,8 +114,15 @@ exit_from_main_menu() {
   expect_terminal_restored
 }
 
-# After the program ends the terminal must be back in canonical mode with echo.
+# After the program ends the terminal must be back as raw mode found it: line editing,
+# echo, Ctrl+V, Enter as a line feed and Ctrl+S/Ctrl+Q flow control.
 expect_terminal_restored() {
-  grep -qE '(^| )icanon( |$)' "$STTY_FILE" || fail "terminal left without icanon"
-  grep -qE '(^| )echo( |$)' "$STTY_FILE" || fail "terminal left without echo"
+  local flag
+  for _ in $(seq 100); do
+    [ -s "$STTY_FILE" ] && break
+    sleep 0.05
+  done
+  for flag in icanon echo iexten icrnl ixon; do
+    grep -qE "(^| )$flag( |\$)" "$STTY_FILE" || fail "terminal left without $flag"
+  done
 }
