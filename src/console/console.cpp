@@ -24,6 +24,7 @@
 #include "console/session_end.h"
 #include "console/terminal_mode.h"
 #include "console/terminal_size.h"
+#include "console/terminal_undo.h"
 #include "console/terminal_width.h"
 
 namespace torvin {
@@ -140,7 +141,10 @@ void Console::checkSignals() {
 
 void Console::suspend() {
   if (reportingMouse_) sendMouseMode(false);
-  if (redrawLine_) writeAll(kBracketedPasteOff);  // the shell gets its terminal as it was
+  if (redrawLine_) {  // the shell gets its terminal as it was
+    clearTerminalUndo(TerminalUndoSlot::BracketedPaste);
+    writeAll(kBracketedPasteOff);
+  }
   terminal_->suspendProcess();
   if (reportingMouse_) sendMouseMode(true);
   redrawScreen();
@@ -258,12 +262,15 @@ std::string Console::readEditedLine(LineKind kind) {
   redrawLine_ = [&] {
     writeAll(std::string(kBracketedPasteOn) +
              view.drawAfterPrompt(state.line(), state.cursor(), terminalWidth(outputFd_)));
+    setTerminalUndo(TerminalUndoSlot::BracketedPaste, kBracketedPasteOff);
   };
   OnScopeExit stopEditing{[this] {
     redrawLine_ = nullptr;
+    clearTerminalUndo(TerminalUndoSlot::BracketedPaste);
     writeAll(kBracketedPasteOff);
   }};
   send(kBracketedPasteOn);
+  setTerminalUndo(TerminalUndoSlot::BracketedPaste, kBracketedPasteOff);
   for (;;) {
     waitForKeys(true);
     LineEditResult result = state.feed(decoder_.nextLineKey());

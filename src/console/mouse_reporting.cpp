@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/terminal_undo.h"
 
 namespace torvin {
 namespace {
@@ -18,14 +19,19 @@ void Console::reportMouse(bool on) {
   if (on == reportingMouse_) return;
   reportingMouse_ = on;
   if (!terminal_) return;
+  if (!on) clearTerminalUndo(TerminalUndoSlot::MouseReporting);
   pending_ += on ? kMouseOn : kMouseOff;
   flush();
+  if (on) setTerminalUndo(TerminalUndoSlot::MouseReporting, kMouseOff);
 }
 
 // For the ways out and the suspension: straight to the terminal, and the state
 // kept, so that it can be turned on again after a suspension.
 void Console::sendMouseMode(bool on) {
-  if (terminal_) writeAll(on ? kMouseOn : kMouseOff);
+  if (!terminal_) return;
+  if (!on) clearTerminalUndo(TerminalUndoSlot::MouseReporting);
+  writeAll(on ? kMouseOn : kMouseOff);
+  if (on) setTerminalUndo(TerminalUndoSlot::MouseReporting, kMouseOff);
 }
 
 }  // namespace torvin
