@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "console/home_folder.h"
 #include "console/line_limits.h"
+#include "mazefile/system_error.h"
 
 namespace torvin {
 
@@ -21,7 +21,7 @@ SaveLocation saveLocationFor(std::string_view name) {
   std::string typed(name);
   std::replace(typed.begin(), typed.end(), '\\', '/');
   std::string path = folder + "/" + typed;
-  if (path.size() > kMaxLineLength) return SaveLocation{"", std::strerror(ENAMETOOLONG)};
+  if (path.size() > kMaxLineLength) return SaveLocation{"", systemErrorText(ENAMETOOLONG)};
   return SaveLocation{std::move(path), ""};
 }
 

@@ -7,9 +7,14 @@
 
 namespace torvin {
 
+// Whether `path` names an existing regular file, through symbolic links: one a save would replace.
+bool isExistingFile(const std::string& path);
+
 // Writes `contents` to a temporary file beside `path` and renames it over `path` once it is
-// complete and on disk; creates missing parent folders. A new file gets 0666 less the umask,
-// a replaced one keeps its mode. Gives "" on success, else the system's error text.
+// complete and on disk; creates missing parent folders. A symbolic link is written through: the
+// file it points to is replaced in its own folder and the link stays. An existing file is
+// replaced only if it could be opened for writing, and keeps its owner (where allowed) and its
+// permission bits; a new file gets 0666 less the umask. Gives "" on success, else the reason.
 std::string replaceFileContents(const std::string& path, std::string_view contents);
 
 // The path of a file created, or the system's error text.

@@ -11,7 +11,8 @@
 namespace torvin {
 
 // The outcome of a read: the maze, or a short reason why not, shown to the user as
-// "  Error! <reason>!" (e.g. "Not a maze file (body ends too early)", "Is a directory").
+// "  Error! <reason>!" (e.g. "File not found", "Permission denied", "Not a regular file",
+// "Not a maze file (body ends too early)").
 struct MazeRead {
   bool ok = false;
   std::string reason;
@@ -29,7 +30,8 @@ struct MazeWrite {
 using MultiplierDraw = std::function<unsigned()>;
 
 // Reads at most as much of the file as the maze needs; characters after the last cell are
-// ignored. The cells come back as stored: "0", "1", "#" and any other ASCII code.
+// ignored. Never waits: anything but a regular file is refused without being opened. The cells come
+// back as stored: "0", "1", "#" and any other ASCII code.
 MazeRead readMazeFile(const std::string& path);
 MazeRead decodeMaze(std::string_view text);
 

@@ -204,6 +204,46 @@ TEST_F(MazeFlowsTest, AFailedSaveIsReportedAndAnotherNameMayBeTried) {
   }
 }
 
+TEST_F(MazeFlowsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
+  fs::create_directories(home_ / "map");
+  const std::string older = "an older maze";
+  const std::string asked = "  Type a File Name: \n  The File Exists. Replace It? (y/n) ";
+  const std::string anotherName = asked + "n\n  Try Another Name? (y/n) ";
+  struct Case {
+    std::string keys;   // after the save question
+    std::string tail;   // of the output
+    bool replaced;      // noname.mz holds the new maze
+    std::string other;  // a file saved instead, or ""
+  };
+  const Case cases[] = {
+      {"\ry", asked + "y\n", true, ""},
+      {"\rxn"
+       "n",
+       anotherName, false, ""},
+      {"\rN"
+       "yother.mz\r",
+       anotherName + "y\n  Type a File Name: ", false, "other.mz"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(saved("noname.mz"), std::ios::binary) << older;
+    Run r = run(runNewMaze, kMake3x3 +
+                                "\x1by"
+                                "y" +
+                                c.keys);
+    EXPECT_FALSE(r.ranOut) << c.keys;
+    EXPECT_EQ(r.done, 1);
+    EXPECT_TRUE(endsWith(r.output, c.tail)) << r.output.substr(r.output.size() - 200);
+    if (c.replaced) {
+      expectMazeFile(saved("noname.mz"), 3, 3, kMade3x3Body);
+    } else {
+      EXPECT_EQ(fileText(saved("noname.mz")), older) << c.keys;
+    }
+    if (!c.other.empty()) expectMazeFile(saved(c.other), 3, 3, kMade3x3Body);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "map"), {}), c.other.empty() ? 1 : 2);
+    fs::remove(saved("other.mz"));
+  }
+}
+
 TEST_F(MazeFlowsTest, AMapFileInPlaceOfTheFolderIsReported) {
   std::ofstream(home_ / "map") << "in the way";
   Run r = run(runNewMaze, kMake3x3 +

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,27 @@ TEST_F(CustomGameTest, WrongPathsShowTheErrorUntilAPathOpens) {
   EXPECT_EQ(lineOf(frames[1], 4), "  Error! File not found!");
   EXPECT_EQ(lineOf(frames[2], 4), "  Error! File not found!");
   EXPECT_NE(frames[3].find("File Name: tiny.mz"), std::string::npos);
+}
+
+// Each shows the system's reason on the next prompt at once; a named pipe is not waited on.
+TEST_F(CustomGameTest, PathsThatCannotBeReadShowTheSystemsReason) {
+  const std::string pipe = (folder_ / "pipe").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string plain = file("plain", "a file");
+  fs::create_symlink("loop", folder_ / "loop");
+  const std::pair<std::string, std::string> cases[] = {
+      {pipe, "  Error! Not a regular file!"},
+      {plain + "/maze.mz", "  Error! Not a directory!"},
+      {(folder_ / "loop").string(), "  Error! Too many levels of symbolic links!"},
+      {"/dev/null", "  Error! Not a regular file!"},
+  };
+  for (const auto& [path, errorLine] : cases) {
+    ScriptedConsole s(path + "\n\n");
+    EXPECT_FALSE(play(s));
+    std::vector<std::string> frames = s.frames();
+    ASSERT_EQ(frames.size(), 2u) << path;
+    EXPECT_EQ(lineOf(frames[1], 4), errorLine);
+  }
 }
 
 struct RefusedFile {
