@@ -128,7 +128,7 @@ void Console::checkSignals() {
 }
 
 void Console::suspend() {
-  terminal_->suspendProcess();
+  clock_.leaveOut([this] { terminal_->suspendProcess(); });
   redrawScreen();
 }
 

@@ -1,10 +1,12 @@
 // The terminal as the rest of the program sees it: frames out, keys and typed lines in.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "console/active_clock.h"
 #include "console/key_decoder.h"
 #include "console/rendition.h"
 
@@ -61,6 +63,9 @@ class Console {
   // Bytes written since the last clear: what the terminal shows now.
   const std::string& currentScreen() const { return screen_; }
 
+  // A monotonic time that leaves out every span the program spent suspended.
+  std::chrono::milliseconds activeTime() const { return clock_.activeTime(); }
+
  private:
   bool readByte(unsigned char& byte);
   bool waitForInput(int milliseconds);
@@ -80,6 +85,7 @@ class Console {
   std::string pending_;  // built, not yet written
   std::string screen_;   // written or pending since the last clear, for a redraw on resume
   std::unique_ptr<TerminalMode> terminal_;  // null unless input and output are a terminal
+  ActiveClock clock_;
 };
 
 }  // namespace torvin
