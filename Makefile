@@ -2,8 +2,9 @@
 GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 20
+PREFIX ?= /usr/local
 
-.PHONY: all run test unit asan e2e fuzz bench format deps clean
+.PHONY: all game run install package test unit asan e2e fuzz bench format deps clean
 
 all: build/torvin
 
@@ -16,8 +17,19 @@ build/CMakeCache.txt: | deps
 build/torvin: build/CMakeCache.txt FORCE
 	cmake --build build -j $(JOBS)
 
-run: build/torvin
+# Only the game, so that a first `make run` does not wait for the tests to build.
+game: build/CMakeCache.txt
+	cmake --build build -j $(JOBS) --target torvin
+
+run: game
 	./build/torvin
+
+# DESTDIR, when given, is put in front of every installed path.
+install: game
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+package: game
+	cd build && cpack
 
 # Every test: unit and end-to-end tests, the unit tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, after a short fuzzing run

@@ -5,6 +5,7 @@
 
 namespace torvin {
 
-inline constexpr std::string_view kVersionText = "Ver 1.10b";
+// TORVIN_VERSION comes from the build, which gives the same version to the package.
+inline constexpr std::string_view kVersionText = "Ver " TORVIN_VERSION;
 
 }  // namespace torvin

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The Debian package builds, is named and described as it should be, holds exactly the installed
+# files under /usr, and lintian finds no error in it.
+set -euo pipefail
+BUILD=$(realpath "${1:?usage: $0 build-dir version}")
+VERSION=${2:?usage: $0 build-dir version}
+expected=$(dirname "$0")/installed_files.txt
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cpack --config "$BUILD/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>&1 ||
+  fail "cpack failed: $(cat "$out/cpack.log")"
+deb=$out/torvin_${VERSION}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(ls "$out")"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = torvin ] || fail "Package is $(field Package)"
+[ "$(field Version)" = "$VERSION" ] || fail "Version is $(field Version)"
+[ "$(field Section)" = games ] || fail "Section is $(field Section)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+# Computed from the binary: at least the C and C++ runtime libraries.
+depends=$(field Depends)
+for library in libc6 libstdc++6; do
+  grep -q "$library (>=" <<< "$depends" || fail "Depends lacks $library: $depends"
+done
+
+contents=$(dpkg-deb --contents "$deb")
+diff -u <(sed 's|^|usr/|' "$expected") \
+  <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $NF); print $NF }' <<< "$contents" | LC_ALL=C sort) ||
+  fail "the package's files differ from $expected under usr/"
+grep -q '^-rwxr-xr-x root/root .* \./usr/games/torvin$' <<< "$contents" ||
+  fail "usr/games/torvin is not an executable owned by root"
+
+# Errors fail the test; warnings are shown for the record.
+status=0
+report=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+report=$(grep -v 'running with root privileges' <<< "$report" || true)
+echo "lintian: ${report:-no errors, no warnings}"
+[ "$status" = 0 ] || fail "lintian reports errors"
+echo "package $(basename "$deb") built and checked"
