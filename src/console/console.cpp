@@ -145,7 +145,7 @@ void Console::suspend() {
     clearTerminalUndo(TerminalUndoSlot::BracketedPaste);
     writeAll(kBracketedPasteOff);
   }
-  terminal_->suspendProcess();
+  clock_.leaveOut([this] { terminal_->suspendProcess(); });
   if (reportingMouse_) sendMouseMode(true);
   redrawScreen();
 }

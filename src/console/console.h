@@ -1,6 +1,7 @@
 // The terminal as the rest of the program sees it: frames out, keys and typed lines in.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/active_clock.h"
 #include "console/key_decoder.h"
 #include "console/mouse_event.h"
 #include "console/rendition.h"
@@ -79,6 +81,9 @@ class Console {
   // Bytes written since the last clear: what the terminal shows now.
   const std::string& currentScreen() const { return screen_; }
 
+  // A monotonic time that leaves out every span the program spent suspended.
+  std::chrono::milliseconds activeTime() const { return clock_.activeTime(); }
+
  private:
   int readAnyKey();
   void sendMouseMode(bool on);
@@ -110,6 +115,7 @@ class Console {
   std::vector<std::string> pathHistory_;    // lines typed at the file prompts, oldest first
   std::vector<std::string> nameHistory_;    // save names typed
   std::function<void()> redrawLine_;        // while a line is edited: draws it after the prompt
+  ActiveClock clock_;
 };
 
 }  // namespace torvin

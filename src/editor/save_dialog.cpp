@@ -8,6 +8,7 @@
 #include "console/prompts.h"
 #include "editor/maze_editor.h"
 #include "editor/save_location.h"
+#include "editor/save_note.h"
 #include "mazefile/atomic_file.h"
 #include "mazefile/maze_file.h"
 
@@ -68,7 +69,10 @@ SaveOutcome saveUnder(const MazeEditor& editor, std::string_view name) {
 
 void runSaveDialog(const MazeEditor& editor, std::string_view defaultName) {
   Console& console = editor.console;
-  console.print("y\n  Do You Want to Save? (y/n) ");
+  // The answer "y" ends the quit question's line; a note, if any, has a line of its own.
+  console.print("y\n");
+  if (const std::string note = saveNote(editor); !note.empty()) console.print(note + "\n");
+  console.print("  Do You Want to Save? (y/n) ");
   if (!readYesNo(console)) return;
   for (;;) {
     console.print("y\n  Type a File Name: ");

@@ -47,6 +47,11 @@ std::string ScriptedConsole::output() {
   return text;
 }
 
+std::size_t ScriptedConsole::bytesRead() const {
+  off_t offset = lseek(inputFd_, 0, SEEK_CUR);
+  return offset < 0 ? 0 : static_cast<std::size_t>(offset);
+}
+
 std::vector<std::string> ScriptedConsole::frames() {
   std::string text = output();
   std::vector<std::string> result;
