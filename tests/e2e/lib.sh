@@ -11,9 +11,15 @@ STTY_FILE=$WORK/stty
 HOME_DIR=$WORK/home
 mkdir -p "$HOME_DIR"
 
+# A program still in its editor keeps its maze when the server hangs up on it, so the
+# folder may gain a file while it is being removed: try again until it is gone.
 cleanup() {
   tmux kill-server 2>/dev/null || true
-  rm -rf "$WORK"
+  for _ in $(seq 50); do
+    rm -rf "$WORK" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  true
 }
 trap cleanup EXIT
 
