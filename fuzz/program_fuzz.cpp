@@ -87,7 +87,7 @@ checkedWriteMazeFile(const std::string& path, int rows, int columns, const std::
 
 torvin::MazeWrite checkedWriteMazeFile(const std::string& path, int rows, int columns,
                                        const std::vector<char>& grid) {
-  if (!insideHome(path)) return torvin::MazeWrite{false, "Outside the fuzzing folder"};
+  if (!insideHome(path)) return torvin::MazeWrite{false, "Outside the fuzzing folder", {}};
   const torvin::MazeWrite written = realWriteMazeFile(path, rows, columns, grid);
   if (!written.ok) return written;
   ++gSaves;
