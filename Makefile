@@ -1,8 +1,10 @@
 # Thin wrapper around CMake: `make run` and `make test` are all a new user needs.
 GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-FUZZ_SECONDS ?= 15
+# Seconds of fuzzing in `make test`, for each target.
+MAZEFILE_FUZZ_SECONDS ?= 15
 LINE_FUZZ_SECONDS ?= 10
+PROGRAM_FUZZ_SECONDS ?= 15
 PREFIX ?= /usr/local
 
 .PHONY: all game run install package test unit asan e2e fuzz bench format deps clean \
@@ -49,12 +51,14 @@ asan: | deps
 fuzz: | deps
 	cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DTORVIN_FUZZ=ON -DTORVIN_TESTS=OFF
-	cmake --build build-fuzz -j $(JOBS) --target mazefile_fuzz line_edit_fuzz
-	mkdir -p build-fuzz/corpus build-fuzz/line_edit_corpus
-	./build-fuzz/fuzz/mazefile_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	cmake --build build-fuzz -j $(JOBS) --target mazefile_fuzz line_edit_fuzz program_fuzz
+	mkdir -p build-fuzz/corpus build-fuzz/line_edit_corpus build-fuzz/program-corpus
+	./build-fuzz/fuzz/mazefile_fuzz -max_total_time=$(MAZEFILE_FUZZ_SECONDS) -max_len=4096 \
 	  build-fuzz/corpus fuzz/seeds
 	./build-fuzz/fuzz/line_edit_fuzz -max_total_time=$(LINE_FUZZ_SECONDS) -max_len=600 \
 	  build-fuzz/line_edit_corpus
+	./build-fuzz/fuzz/program_fuzz -max_total_time=$(PROGRAM_FUZZ_SECONDS) -timeout=10 \
+	  -max_len=2048 build-fuzz/program-corpus fuzz/program_seeds
 
 bench: | deps
 	cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTORVIN_BENCH=ON -DTORVIN_TESTS=OFF

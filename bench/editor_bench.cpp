@@ -1,8 +1,11 @@
-// Time for one editor key on the largest maze: the command, and the command with its redraw.
+// Time for one editor key on the largest maze: the command, and the command with its redraw; the
+// memory that the undo history takes.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <random>
 #include <string>
 
 #include "console/console.h"
@@ -90,6 +93,31 @@ void BM_InvertBlock(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InvertBlock)->Unit(benchmark::kNanosecond);
+
+// 10,000 strokes of the 5 x 5 invert brush, each on a block wholly inside the
+// largest maze, so that each step keeps 25 cells; then all of them undone.
+void BM_HistoryOf10000Strokes(benchmark::State& state) {
+  constexpr int kStrokes = 10000;
+  MemoryConsole memory("Q", Rendition::Cp949);
+  for (auto _ : state) {
+    MazeEditor editor(memory.console());
+    editor.setUpMaze(kLargest, kLargest);
+    std::minstd_rand random(12);
+    std::uniform_int_distribution<int> place(3, kLargest - 4);
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < kStrokes; ++i) {
+      editor.cursor = editor.cellIndex(place(random), place(random));
+      editor.applyKey('Q');
+    }
+    const std::size_t after = mallinfo2().uordblks;
+    state.counters["history_bytes"] = static_cast<double>(after - before);
+    state.counters["bytes_per_stroke"] = static_cast<double>(after - before) / kStrokes;
+    state.counters["grid_bytes"] = static_cast<double>(editor.grid.size());
+    while (editor.applyKey('u')) {
+    }
+  }
+}
+BENCHMARK(BM_HistoryOf10000Strokes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace torvin

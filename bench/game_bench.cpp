@@ -1,4 +1,5 @@
-// Time to handle one arrow key in the largest maze: the move, the redraw and its one write.
+// Time to handle one arrow key in the largest maze (the move, the redraw and its one write), and
+// to find the shortest way through the largest maze when it is loaded.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -9,6 +10,7 @@
 #include "console/console.h"
 #include "game/game_fixtures.h"
 #include "game/maze_game.h"
+#include "game/shortest_way.h"
 
 namespace torvin {
 namespace {
@@ -57,6 +59,24 @@ void BM_KeyInLargestMaze(benchmark::State& state) {
   close(output);
 }
 BENCHMARK(BM_KeyInLargestMaze)->Unit(benchmark::kMicrosecond);
+
+// Arg 0: every inner cell open, start and exit in opposite corners, so the search
+// visits nearly every cell with the widest front. Arg 1: one winding way through
+// every other row, the longest way a maze of this size can have.
+void BM_ShortestWayInLargestMaze(benchmark::State& state) {
+  const int side = kMaxMazeSide;
+  const Maze maze = state.range(0) == 0 ? testing::walledMaze(side, side, 1, 0, side - 1, side - 2)
+                                        : testing::serpentineMaze(side);
+  const BorderCells border = scanBorder(maze);
+  int steps = 0;
+  for (auto _ : state) {
+    steps =
+        shortestWay(maze.rows, maze.columns, maze.grid, *border.start, *border.exit).value_or(-1);
+    benchmark::DoNotOptimize(steps);
+  }
+  state.counters["steps"] = steps;
+}
+BENCHMARK(BM_ShortestWayInLargestMaze)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace torvin

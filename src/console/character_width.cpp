@@ -103,7 +103,7 @@ int codePointColumns(char32_t c, Rendition rendition) {
 }
 
 CharacterSpan characterAt(std::string_view text, std::size_t offset, Rendition rendition) {
-  return rendition == Rendition::Cp949 ? cp949CharacterAt(text, offset)
+  return usesCodePage949(rendition) ? cp949CharacterAt(text, offset)
                                        : utf8CharacterAt(text, offset, rendition);
 }
 

@@ -17,6 +17,8 @@
 #include "console/line_view.h"
 #include "console/path_completion.h"
 #include "console/session_end.h"
+#include "console/terminal_size.h"
+#include "console/terminal_undo.h"
 #include "console/terminal_width.h"
 
 namespace torvin {
@@ -64,6 +66,7 @@ void Console::printRaw(std::string_view bytes) {
 }
 
 void Console::flush() {
+  if (!screenFits()) pending_.clear();
   if (pending_.empty()) return;
   bool written = writeAll(pending_);
   pending_.clear();
@@ -72,11 +75,47 @@ void Console::flush() {
 
 // Back from a suspension, or after a resize, the terminal may show anything.
 void Console::redrawScreen() {
+  showingSizeNotice_ = false;  // a notice still due is drawn afresh for the new size
+  if (screenFits()) showScreen();
+}
+
+void Console::showScreen() {
   writeAll(std::string(kClearAndHome) + screen_);
   if (redrawLine_) redrawLine_();
 }
 
+// A terminal too small for the screens shows a notice in their place until it is
+// large enough again, and then the screen that was due. A pipe or file is never checked.
+bool Console::screenFits() {
+  if (!device_) return true;
+  const std::optional<TerminalSize> size = terminalSize(outputFd_);
+  const bool fits = !size || holdsScreens(*size);
+  if (fits != showingSizeNotice_) return fits;
+  showingSizeNotice_ = !fits;
+  pending_.clear();
+  if (fits) {
+    showScreen();
+  } else {
+    writeAll(std::string(kClearAndHome) + sizeNotice(*size));
+  }
+  return fits;
+}
+
 int Console::readKey() {
+  for (;;) {
+    int key = readAnyKey();
+    if (key != KeyDecoder::kMouseInput) return key;
+    decoder_.takeMouse();  // a report that arrived late, or from a stray sequence
+  }
+}
+
+ConsoleInput Console::readInput() {
+  int key = readAnyKey();
+  if (key != KeyDecoder::kMouseInput) return ConsoleInput{key, std::nullopt};
+  return ConsoleInput{0, decoder_.takeMouse()};
+}
+
+int Console::readAnyKey() {
   flush();
   waitForKeys(false);
   return decoder_.nextKey();
@@ -89,7 +128,7 @@ void Console::waitForKeys(bool forLine) {
       decoder_.expire();
       continue;
     }
-    if (!readInput()) {
+    if (!feedInput()) {
       inputEnded_ = true;
       decoder_.expire();  // an Escape just before the end still counts
     }
@@ -116,12 +155,15 @@ std::string Console::readEditedLine(LineKind kind) {
   redrawLine_ = [&] {
     writeAll(std::string(kBracketedPasteOn) +
              view.drawAfterPrompt(state.line(), state.cursor(), terminalWidth(outputFd_)));
+    setTerminalUndo(TerminalUndoSlot::BracketedPaste, kBracketedPasteOff);
   };
   OnScopeExit stopEditing{[this] {
     redrawLine_ = nullptr;
+    clearTerminalUndo(TerminalUndoSlot::BracketedPaste);
     writeAll(kBracketedPasteOff);
   }};
   send(kBracketedPasteOn);
+  setTerminalUndo(TerminalUndoSlot::BracketedPaste, kBracketedPasteOff);
   for (;;) {
     waitForKeys(true);
     LineEditResult result = state.feed(decoder_.nextLineKey());
@@ -153,6 +195,10 @@ std::string Console::readPlainLine() {
   };
   while (decoder_.hasKey()) {
     int key = decoder_.nextKey();
+    if (key == KeyDecoder::kMouseInput) {
+      decoder_.takeMouse();
+      continue;
+    }
     if (key == '\r' || key == '\n') return line;
     take(static_cast<unsigned char>(key));
   }

@@ -11,13 +11,15 @@
 
 #include "console/console.h"
 #include "console/console_sequences.h"
+#include "console/glyphs.h"
 #include "console/session_end.h"
 #include "console/terminal_mode.h"
+#include "console/terminal_undo.h"
 
 namespace torvin {
 
 struct Console::Device {
-  explicit Device(int fd) : mode(fd) {}
+  Device(int inputFd, int outputFd) : mode(inputFd, outputFd) {}
   TerminalMode mode;
 };
 
@@ -40,13 +42,14 @@ Console::Console(int inputFd, int outputFd, Rendition rendition)
     : inputFd_(inputFd), outputFd_(outputFd), rendition_(rendition) {
   if (isatty(inputFd_) && isatty(outputFd_)) {
     std::signal(SIGPIPE, SIG_IGN);
-    device_ = std::make_unique<Device>(inputFd_);
+    device_ = std::make_unique<Device>(inputFd_, outputFd_);
   }
 }
 
 Console::~Console() {
   writeAll(pending_);
   pending_.clear();
+  if (reportingMouse_) sendMouseMode(false);
 }
 
 std::unique_ptr<Console> Console::openStandard() {
@@ -55,7 +58,7 @@ std::unique_ptr<Console> Console::openStandard() {
 
 std::unique_ptr<Console> Console::open(int inputFd, int outputFd, Rendition forLocale) {
   auto console = std::make_unique<Console>(inputFd, outputFd, forLocale);
-  if (console->device_ && forLocale != Rendition::Cp949) console->probeGlyphWidth();
+  if (console->device_) console->probeGlyphWidth();
   return console;
 }
 
@@ -77,22 +80,32 @@ void Console::checkSignals() {
 }
 
 void Console::suspend() {
-  if (redrawLine_) writeAll(kBracketedPasteOff);  // the shell gets its terminal as it was
-  device_->mode.suspendProcess();
+  if (reportingMouse_) sendMouseMode(false);
+  if (redrawLine_) {  // the shell gets its terminal as it was
+    clearTerminalUndo(TerminalUndoSlot::BracketedPaste);
+    writeAll(kBracketedPasteOff);
+  }
+  clock_.leaveOut([this] { device_->mode.suspendProcess(); });
+  if (reportingMouse_) sendMouseMode(true);
   redrawScreen();
 }
 
-bool Console::readByte(unsigned char& byte) {
+bool Console::readByte(unsigned char& byte, bool checkSize) {
   for (;;) {
     checkSignals();
+    const bool fits = !checkSize || screenFits();
     ssize_t count = read(inputFd_, &byte, 1);
+    if (count == 1 && !fits) continue;  // typed at the size notice: dropped
     if (count == 1) return true;
     if (count < 0 && errno == EINTR) continue;
+    // A terminal that hangs up ends the input and sends SIGHUP at once: the signal,
+    // if it came, says how the session ended.
+    checkSignals();
     return false;  // end of input, or an input that can no longer be read
   }
 }
 
-bool Console::readInput() {
+bool Console::feedInput() {
   unsigned char byte = 0;
   if (!readByte(byte)) return false;
   decoder_.feed(byte);
@@ -111,14 +124,17 @@ bool Console::waitForInput(int milliseconds) {
   }
 }
 
+// Draws a box line glyph in the locale's encoding and asks where the cursor went.
 void Console::probeGlyphWidth() {
+  const bool codePage949 = usesCodePage949(rendition_);
+  const std::string line = renderText("─", codePage949 ? Rendition::Cp949 : Rendition::Utf8Wide);
   // Row 2, not row 1: a report of row 1 would read like the F3 key.
-  writeAll("\x1b[H\x1b[2J\r\n─\x1b[6n");
+  writeAll("\x1b[H\x1b[2J\r\n" + line + "\x1b[6n");
   std::string reply;
   std::optional<int> column;
   while (!column && waitForInput(kProbeWaitMs)) {
     unsigned char byte = 0;
-    if (!readByte(byte)) break;
+    if (!readByte(byte, false)) break;  // the answer counts whatever the size
     reply.push_back(static_cast<char>(byte));
     std::size_t start = reply.rfind("\x1b[");
     int row = 0;
@@ -132,7 +148,12 @@ void Console::probeGlyphWidth() {
   }
   for (char c : reply)
     decoder_.feed(static_cast<unsigned char>(c));  // keys typed meanwhile
-  rendition_ = column == 3 ? Rendition::Utf8Wide : Rendition::Utf8Narrow;
+  // Without an answer, code page 949 keeps its exact codes and UTF-8 gets the padding.
+  if (codePage949) {
+    rendition_ = column == 2 ? Rendition::Cp949Narrow : Rendition::Cp949;
+  } else {
+    rendition_ = column == 3 ? Rendition::Utf8Wide : Rendition::Utf8Narrow;
+  }
   writeAll(kClearAndHome);
 }
 

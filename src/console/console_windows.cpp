@@ -102,6 +102,7 @@ Console::Console(int inputFd, int outputFd, Rendition rendition)
 Console::~Console() {
   writeAll(pending_);
   pending_.clear();
+  if (reportingMouse_) sendMouseMode(false);
 }
 
 std::unique_ptr<Console> Console::openStandard() {
@@ -134,11 +135,15 @@ void Console::checkSignals() {
 
 void Console::suspend() {}  // Windows consoles have no job control
 
-bool Console::readByte(unsigned char& byte) {
-  return _read(inputFd_, &byte, 1) == 1;
+bool Console::readByte(unsigned char& byte, bool checkSize) {
+  for (;;) {
+    const bool fits = !checkSize || screenFits();
+    if (_read(inputFd_, &byte, 1) != 1) return false;
+    if (fits) return true;  // otherwise typed at the size notice: dropped
+  }
 }
 
-bool Console::readInput() {
+bool Console::feedInput() {
   if (!device_) {
     unsigned char byte = 0;
     if (!readByte(byte)) return false;
@@ -146,10 +151,12 @@ bool Console::readInput() {
     return true;
   }
   checkSignals();
+  const bool fits = screenFits();
   std::vector<KeyRecord> records;
   const HostInput input = device_->host->read(-1, records);
   checkSignals();
   if (input == HostInput::Interrupt) return false;
+  if (!fits) return true;  // keys typed at the size notice are dropped
   for (const KeyRecord& record : records) {
     for (const InputKey& key : device_->mapper.map(record))
       decoder_.push(key);

@@ -85,14 +85,21 @@ void appendRendered(std::string& out, std::string_view utf8, Rendition rendition
     }
     std::size_t start = i;
     char32_t codePoint = decodeUtf8(utf8, i);
-    if (rendition == Rendition::Cp949) {
+    const bool codePage949 = usesCodePage949(rendition);
+    if (codePage949) {
       appendCp949(out, codePoint);
-      continue;
+    } else {
+      out.append(utf8.substr(start, i - start));
     }
-    out.append(utf8.substr(start, i - start));
     const Glyph* glyph = findGlyph(codePoint);
-    if (rendition == Rendition::Utf8Narrow && glyph != nullptr) {
-      out += glyph->continuesLine ? "─" : " ";
+    if (padsAmbiguousGlyphs(rendition) && glyph != nullptr) {
+      if (!glyph->continuesLine) {
+        out += ' ';
+      } else if (codePage949) {
+        appendCp949(out, U'─');
+      } else {
+        out += "─";
+      }
     }
   }
 }

@@ -2,6 +2,7 @@
 #include "console/key_decoder.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "console/key_codes.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr unsigned char kEsc = 0x1b;
 constexpr std::size_t kLongestSequence = 32;
+constexpr std::string_view kLegacyMouseStart = "\x1b[M";  // then three bytes of any value
 constexpr int kPasteStartNumber = 200;  // ESC [ 200 ~
 constexpr int kPasteEndNumber = 201;    // ESC [ 201 ~
 
@@ -55,10 +57,22 @@ int functionLetter(unsigned char letter, unsigned char first) {
 bool KeyDecoder::hasKey() {
   // Keys the original console never delivered are not the screens' business.
   while (pendingCode_ < 0 && !keys_.empty() && keys_.front().kind != KeyKind::Byte &&
-         keys_.front().kind != KeyKind::Extended && keys_.front().kind != KeyKind::Function) {
+         keys_.front().kind != KeyKind::Extended && keys_.front().kind != KeyKind::Function &&
+         keys_.front().kind != KeyKind::Mouse) {
     keys_.pop_front();
   }
   return pendingCode_ >= 0 || !keys_.empty();
+}
+
+void KeyDecoder::emitMouse(const MouseEvent& event) {
+  emit(KeyKind::Mouse, 0);
+  mouse_.push_back(event);
+}
+
+MouseEvent KeyDecoder::takeMouse() {
+  MouseEvent event = mouse_.front();
+  mouse_.pop_front();
+  return event;
 }
 
 int KeyDecoder::nextKey() {
@@ -70,6 +84,7 @@ int KeyDecoder::nextKey() {
   InputKey key = keys_.front();
   keys_.pop_front();
   if (key.kind == KeyKind::Byte) return static_cast<signed char>(key.code);
+  if (key.kind == KeyKind::Mouse) return kMouseInput;
   pendingCode_ = key.code;
   return key.kind == KeyKind::Extended ? kExtendedPrefix : kFunctionPrefix;
 }
@@ -82,6 +97,7 @@ InputKey KeyDecoder::nextLineKey() {
   }
   InputKey key = keys_.front();
   keys_.pop_front();
+  if (key.kind == KeyKind::Mouse) mouse_.pop_front();  // a line has no use for the mouse
   return key;
 }
 
@@ -121,6 +137,14 @@ void KeyDecoder::feedSequence(unsigned char byte) {
     finishSs3(byte);
     return;
   }
+  if (sequence_.starts_with(kLegacyMouseStart)) {
+    feedLegacyMouse(byte);
+    return;
+  }
+  if (sequence_.size() == 2 && byte == 'M') {  // no parameters: a mouse report follows
+    sequence_.push_back(static_cast<char>(byte));
+    return;
+  }
   if (sequence_ == "\x1b[[") {  // Linux console function keys: ESC [ [ A to E
     int key = functionLetter(byte, 'A');
     if (key >= 0) emit(KeyKind::Function, key);
@@ -152,6 +176,15 @@ void KeyDecoder::feedSequence(unsigned char byte) {
   feed(byte);
 }
 
+void KeyDecoder::feedLegacyMouse(unsigned char byte) {
+  sequence_.push_back(static_cast<char>(byte));
+  if (sequence_.size() < kLegacyMouseStart.size() + 3) return;
+  auto at = [this](std::size_t i) { return static_cast<unsigned char>(sequence_[i]); };
+  const std::size_t first = kLegacyMouseStart.size();
+  if (auto event = decodeLegacyMouse(at(first), at(first + 1), at(first + 2))) emitMouse(*event);
+  sequence_.clear();
+}
+
 void KeyDecoder::finishSs3(unsigned char byte) {
   sequence_.clear();
   if (byte < 0x20) {  // not a sequence after all: the control byte is a key
@@ -169,6 +202,10 @@ void KeyDecoder::finishSs3(unsigned char byte) {
 
 void KeyDecoder::finishCsi(unsigned char finalByte) {
   std::string parameters = sequence_.substr(2);
+  if (auto event = decodeSgrMouse(parameters, static_cast<char>(finalByte))) {
+    emitMouse(*event);
+    return;
+  }
   if (parameters.find_first_not_of("0123456789;") != std::string::npos) return;  // private forms
   if (finalByte == 'Z' && parameters.empty()) {
     emit(KeyKind::BackTab, 0);

@@ -4,6 +4,8 @@
 #include <deque>
 #include <string>
 
+#include "console/mouse_event.h"
+
 namespace torvin {
 
 // One decoded key as the line editor sees it. The screens see the same keys
@@ -15,6 +17,7 @@ enum class KeyKind {
   BackTab,     // Shift+Tab
   PasteStart,  // the terminal begins a bracketed paste
   PasteEnd,
+  Mouse,       // a mouse report; its event waits in takeMouse()
 };
 
 struct InputKey {
@@ -25,9 +28,12 @@ struct InputKey {
 
 // Fed one byte at a time, with no clock of its own: the reader calls expire() when
 // no further byte came within the Escape wait, which tells a lone Escape from the
-// start of a sequence. Unknown sequences are swallowed whole.
+// start of a sequence. Unknown sequences are swallowed whole. Mouse reports take
+// their place among the keys as kMouseInput, their event kept for takeMouse().
 class KeyDecoder {
  public:
+  static constexpr int kMouseInput = 0x100;  // no key byte has this value
+
   void feed(unsigned char byte);
   void expire();
   // A sequence has begun and more bytes are needed to finish or refuse it.
@@ -36,6 +42,8 @@ class KeyDecoder {
   // The screens' keys: one byte per call, an extended key as its prefix then its code.
   bool hasKey();
   int nextKey();
+  // The event of the kMouseInput that nextKey() just gave.
+  MouseEvent takeMouse();
   // The line editor's keys, whole.
   bool hasLineKey() const { return pendingCode_ >= 0 || !keys_.empty(); }
   InputKey nextLineKey();
@@ -49,10 +57,13 @@ class KeyDecoder {
   void finishSs3(unsigned char finalByte);
   void emit(KeyKind kind, int code) { keys_.push_back({kind, code}); }
   void emitByte(unsigned char byte) { emit(KeyKind::Byte, byte); }
+  void feedLegacyMouse(unsigned char byte);
+  void emitMouse(const MouseEvent& event);
 
   std::string sequence_;   // the escape sequence so far, starting with ESC
   bool skipping_ = false;  // in an over-long sequence, dropping bytes up to its final byte
   std::deque<InputKey> keys_;
+  std::deque<MouseEvent> mouse_;
   int pendingCode_ = -1;  // the code byte of an extended key whose prefix was read
 };
 

@@ -56,6 +56,7 @@ LineEditResult LineEditState::feed(const InputKey& key) {
       break;
     case KeyKind::Function:
     case KeyKind::PasteEnd:
+    case KeyKind::Mouse:
       break;
   }
   return result == LineEditResult::Editing ? flushed : result;
@@ -161,7 +162,7 @@ LineEditResult LineEditState::feedPasted(const InputKey& key) {
 LineEditResult LineEditState::typeTextByte(unsigned char byte) {
   if (!partial_.empty()) {
     bool continues =
-        rendition_ == Rendition::Cp949 ? byte >= 0x41 && byte <= 0xFE : isContinuation(byte);
+        usesCodePage949(rendition_) ? byte >= 0x41 && byte <= 0xFE : isContinuation(byte);
     if (!continues) {
       LineEditResult flushed = flushPartial();
       LineEditResult typed = typeTextByte(byte);
@@ -185,7 +186,7 @@ LineEditResult LineEditState::typeTextByte(unsigned char byte) {
 // byte starts no longer character.
 std::size_t LineEditState::partialLength() const {
   unsigned char first = static_cast<unsigned char>(partial_.front());
-  if (rendition_ == Rendition::Cp949) return first >= 0x81 && first <= 0xFE ? 2 : 1;
+  if (usesCodePage949(rendition_)) return first >= 0x81 && first <= 0xFE ? 2 : 1;
   return first >= 0xF0 && first < 0xF5   ? 4
          : first >= 0xE0 && first < 0xF0 ? 3
          : first >= 0xC2 && first < 0xE0 ? 2

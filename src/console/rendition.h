@@ -4,9 +4,20 @@
 namespace torvin {
 
 enum class Rendition {
-  Cp949,       // EUC-KR/CP949 locale: the glyph table's exact two-byte codes
-  Utf8Narrow,  // UTF-8 terminal drawing ambiguous glyphs one column wide: each gets padded
-  Utf8Wide,    // UTF-8 terminal set up for CJK: ambiguous glyphs are already two columns
+  Cp949,        // EUC-KR/CP949 terminal drawing the glyphs two columns wide: the exact codes
+  Cp949Narrow,  // EUC-KR/CP949 terminal drawing ambiguous glyphs one column wide: padded codes
+  Utf8Narrow,   // UTF-8 terminal drawing ambiguous glyphs one column wide: each gets padded
+  Utf8Wide,     // UTF-8 terminal set up for CJK: ambiguous glyphs are already two columns
 };
+
+// Whether text in this rendition is written in code page 949 bytes rather than UTF-8.
+inline bool usesCodePage949(Rendition rendition) {
+  return rendition == Rendition::Cp949 || rendition == Rendition::Cp949Narrow;
+}
+
+// Whether the terminal draws the ambiguous glyphs one column wide, so each is padded.
+inline bool padsAmbiguousGlyphs(Rendition rendition) {
+  return rendition == Rendition::Cp949Narrow || rendition == Rendition::Utf8Narrow;
+}
 
 }  // namespace torvin

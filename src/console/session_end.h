@@ -6,7 +6,7 @@ namespace torvin {
 // Unwinds every menu loop and flow up to the entry point, which restores the
 // terminal and ends; no loop ever sees a dead input.
 struct SessionEnded {
-  int signal = 0;  // 0 when the input reached its end, else SIGINT, SIGTERM or SIGHUP
+  int signal = 0;  // 0 when the input reached its end, else SIGINT, SIGTERM, SIGHUP or SIGQUIT
 };
 
 }  // namespace torvin

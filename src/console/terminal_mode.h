@@ -7,10 +7,13 @@ namespace torvin {
 
 // While alive, the terminal is in raw mode between line reads and the signals that
 // end or suspend the program are caught; its destructor puts everything back.
-// Handlers only record the signal; the key reader acts on it.
+// Handlers of the signals that end the program only record the signal; the key reader
+// acts on it. A fatal signal (SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL) cannot wait for
+// that: its handler puts the settings back and writes the undo sequences (terminal_undo.h)
+// at once, then lets the signal's default action end the process.
 class TerminalMode {
  public:
-  explicit TerminalMode(int fd);
+  TerminalMode(int inputFd, int outputFd);
   ~TerminalMode();
   TerminalMode(const TerminalMode&) = delete;
   TerminalMode& operator=(const TerminalMode&) = delete;
@@ -18,8 +21,15 @@ class TerminalMode {
   void enterRaw();
   void restore();  // the settings found at start, for line editing and on the way out
 
-  // SIGINT, SIGTERM or SIGHUP once one has arrived, else 0.
+  // SIGINT, SIGTERM, SIGHUP or SIGQUIT once one has arrived, else 0.
   static int terminationSignal();
+  // After the destructor, which holds these signals back so that what must still be done
+  // before the end is not cut short: the one that ended the session or has arrived since
+  // (a hang-up can be seen as the end of input before its SIGHUP comes), else 0.
+  static int endingSignal();
+  // Ends the process by the signal's default action, as if it had not been caught:
+  // the caller's exit status and core dump are the signal's own.
+  static void endBySignal(int signal);
   // Whether Ctrl+Z was pressed since the last call.
   static bool takeSuspendRequest();
   // Whether the terminal changed its size since the last call.
@@ -32,6 +42,7 @@ class TerminalMode {
 
  private:
   int fd_;
+  int outputFd_;
   termios original_{};
   bool raw_ = false;
 };

@@ -2,7 +2,11 @@
 #include "console/terminal_mode.h"
 
 #include <unistd.h>
+
 #include <csignal>
+#include <iterator>
+
+#include "console/terminal_undo.h"
 
 namespace torvin {
 namespace {
@@ -11,7 +15,19 @@ volatile std::sig_atomic_t gTerminationSignal = 0;
 volatile std::sig_atomic_t gSuspendRequested = 0;
 volatile std::sig_atomic_t gResized = 0;
 
-constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kFatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+
+// What the fatal-signal handler needs, copied where it can read them without a lock.
+termios gOriginalSettings{};
+volatile std::sig_atomic_t gTerminalFd = -1;
+volatile std::sig_atomic_t gOutputFd = -1;
+
+// The actions found for the fatal signals, put back on the way out (a sanitizer's, say).
+struct sigaction gPreviousFatal[std::size(kFatalSignals)];
+
+// Room to run the fatal-signal handler when the fault is a stack overflow.
+alignas(16) char gAlternateStack[64 * 1024];
 
 void recordSignal(int signal) {
   if (signal == SIGTSTP) {
@@ -21,6 +37,37 @@ void recordSignal(int signal) {
   } else {
     gTerminationSignal = signal;
   }
+}
+
+// Only async-signal-safe calls: the process may be anywhere, its heap or stack broken. The
+// default action then ends it, so the status and any core dump are the signal's own.
+void restoreAndDie(int signal) {
+  if (gTerminalFd >= 0) {
+    writeTerminalUndo(gOutputFd);
+    tcsetattr(gTerminalFd, TCSANOW, &gOriginalSettings);
+  }
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
+  raise(signal);  // blocked until the handler returns; a fault recurs at once anyway
+}
+
+void useAlternateStack() {
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
+  stack_t ours{};
+  ours.ss_sp = gAlternateStack;
+  ours.ss_size = sizeof gAlternateStack;
+  sigaltstack(&ours, nullptr);
+}
+
+void installFatal(int signal, struct sigaction& previous) {
+  struct sigaction action {};
+  action.sa_handler = restoreAndDie;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_ONSTACK;
+  sigaction(signal, &action, &previous);
 }
 
 // Without SA_RESTART a blocking read returns EINTR, so the reader sees the signal
@@ -33,19 +80,42 @@ void install(int signal, void (*handler)(int)) {
   sigaction(signal, &action, nullptr);
 }
 
+// Blocks or unblocks the signals that end the program.
+void changeHeld(int how) {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int signal : kTerminationSignals)
+    sigaddset(&held, signal);
+  sigprocmask(how, &held, nullptr);
+}
+
 }  // namespace
 
-TerminalMode::TerminalMode(int fd) : fd_(fd) {
+TerminalMode::TerminalMode(int inputFd, int outputFd) : fd_(inputFd), outputFd_(outputFd) {
   tcgetattr(fd_, &original_);
+  gOriginalSettings = original_;
+  gOutputFd = outputFd_;
+  gTerminalFd = fd_;
+  useAlternateStack();
+  for (std::size_t at = 0; at < std::size(kFatalSignals); ++at)
+    installFatal(kFatalSignals[at], gPreviousFatal[at]);
   for (int signal : kTerminationSignals)
     install(signal, recordSignal);
+  changeHeld(SIG_UNBLOCK);  // held by an earlier console of this process, or by the parent
   install(SIGTSTP, recordSignal);
   install(SIGWINCH, recordSignal);
   enterRaw();
 }
 
 TerminalMode::~TerminalMode() {
+  writeAndClearTerminalUndo(outputFd_);
   restore();
+  gTerminalFd = -1;
+  // The program has still to finish (keep an unsaved maze, say), and a hang-up may send its
+  // signals late and more than once: from here on they wait; see endingSignal.
+  changeHeld(SIG_BLOCK);
+  for (std::size_t at = 0; at < std::size(kFatalSignals); ++at)
+    sigaction(kFatalSignals[at], &gPreviousFatal[at], nullptr);
   for (int signal : kTerminationSignals)
     install(signal, SIG_DFL);
   install(SIGTSTP, SIG_DFL);
@@ -68,6 +138,26 @@ void TerminalMode::enterRaw() {
 void TerminalMode::restore() {
   tcsetattr(fd_, TCSADRAIN, &original_);
   raw_ = false;
+}
+
+int TerminalMode::endingSignal() {
+  if (gTerminationSignal != 0) return gTerminationSignal;
+  sigset_t pending;
+  sigemptyset(&pending);
+  sigpending(&pending);
+  for (int signal : kTerminationSignals) {
+    if (sigismember(&pending, signal) == 1) return signal;
+  }
+  return 0;
+}
+
+void TerminalMode::endBySignal(int signal) {
+  install(signal, SIG_DFL);
+  raise(signal);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);  // delivered here if it was held
 }
 
 int TerminalMode::terminationSignal() {

@@ -1,4 +1,5 @@
-// The editor's keys: cursor moves, the cell toggle with start and exit placement, and the brushes.
+// The editor's keys: cursor moves, the cell toggle with start and exit placement, the brushes, and
+// undo and redo.
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace torvin {
 namespace {
 
 constexpr int kFastStep = 10;
+constexpr int kUndoKey = 'u';
+constexpr int kRedoKey = 18;  // Ctrl+R
 
 bool isBrushKey(int key) {
   return key > 0 &&
@@ -39,19 +42,23 @@ int stepOn(int p, int cells, bool fast) {
 void MazeEditor::editKey() {
   // Each byte is a command by itself: the code byte of an extended key acts as the
   // letter of the same value, so Page Down (224, 81) inverts a block like "Q".
-  while (!applyKey(console.readKey())) {
+  for (;;) {
+    const ConsoleInput input = console.readInput();
+    if (input.mouse ? applyMouse(*input.mouse) : applyKey(input.key)) return;
   }
 }
 
 bool MazeEditor::applyKey(int key) {
+  endStroke();  // a key between press and release: the release got lost
+  if (key == kUndoKey || key == kRedoKey) return stepHistory(key == kRedoKey);
   if (key == kEscape) {
     escaped = 1;
-  } else if (key == kSpace) {
-    toggleCell();
+  } else if (key == kSpace || isBrushKey(key)) {
+    history.begin(cursor, placed);
+    key == kSpace ? toggleCell() : applyBrush(key);
+    history.end(placed);
   } else if (key == 'r') {
     fastMode = fastMode == 0 ? 1 : 0;
-  } else if (isBrushKey(key)) {
-    applyBrush(key);
   } else if (isMoveKey(key)) {
     moveCursor(key);
   } else {
@@ -76,33 +83,54 @@ void MazeEditor::moveCursor(int key) {
   }
 }
 
+// Undo and redo put the cursor back where the command was applied and show it there.
+bool MazeEditor::stepHistory(bool forward) {
+  const std::optional<int> cell = forward ? history.redo(grid, placed) : history.undo(grid, placed);
+  if (!cell) return false;
+  cursor = *cell;
+  recentreOnCursor();
+  return true;
+}
+
+void MazeEditor::recentreOnCursor() {
+  centreRows(cursor, rows, columns);
+  centreColumns(cursor, rows, columns);
+}
+
+void MazeEditor::writeCell(int index, char value) {
+  history.record(index, grid[index], value);
+  grid[index] = value;
+}
+
 void MazeEditor::toggleCell() {
-  char& cell = grid[cursor];
+  const char cell = grid[cursor];
   if (isBorder(cursor)) {
-    toggleBorderCell(cell);
+    writeCell(cursor, toggledBorderCell(cell));
   } else {
-    cell = cell == kOpenCell ? kWallCell : kOpenCell;
+    writeCell(cursor, cell == kOpenCell ? kWallCell : kOpenCell);
   }
 }
 
 // A border wall becomes whichever of start and exit is missing, the start first;
 // a start or exit becomes a wall again. Any other border cell stays as it is.
-void MazeEditor::toggleBorderCell(char& cell) {
+char MazeEditor::toggledBorderCell(char cell) {
   if (cell == kWallCell) {
     if ((placed & kStartPlaced) == 0) {
-      cell = kEditorStart;
       placed |= kStartPlaced;
-    } else if ((placed & kExitPlaced) == 0) {
-      cell = kEditorExit;
+      return kEditorStart;
+    }
+    if ((placed & kExitPlaced) == 0) {
       placed |= kExitPlaced;
+      return kEditorExit;
     }
   } else if (cell == kEditorStart) {
-    cell = kWallCell;
     placed &= ~kStartPlaced;
+    return kWallCell;
   } else if (cell == kEditorExit) {
-    cell = kWallCell;
     placed &= ~kExitPlaced;
+    return kWallCell;
   }
+  return cell;
 }
 
 namespace {
@@ -117,12 +145,12 @@ Block innerPart(Block block, int rows, int columns) {
                std::min(block.right, columns - 2)};
 }
 
-template <typename Change>
-void forInnerCells(std::vector<char>& grid, int rows, int columns, Block block, Change change) {
+template <typename Visit>
+void forInnerCells(int rows, int columns, Block block, Visit visit) {
   const Block inner = innerPart(block, rows, columns);
   for (int row = inner.top; row <= inner.bottom; ++row) {
     for (int column = inner.left; column <= inner.right; ++column) {
-      change(grid[static_cast<std::size_t>(row) * columns + column]);
+      visit(row * columns + column);
     }
   }
 }
@@ -139,28 +167,30 @@ void MazeEditor::applyBrush(int key) {
   const Block square{row - half, row + half, column - half, column + half};
   const Block across{row, row, column - half, column + half};
   const Block down{row - half, row + half, column, column};
-  auto open = [](char& cell) { cell = kOpenCell; };
-  auto wall = [](char& cell) { cell = kWallCell; };
-  auto invert = [](char& cell) { cell = cell == kOpenCell ? kWallCell : kOpenCell; };
+  auto open = [this](int index) { writeCell(index, kOpenCell); };
+  auto wall = [this](int index) { writeCell(index, kWallCell); };
+  auto invert = [this](int index) {
+    writeCell(index, grid[index] == kOpenCell ? kWallCell : kOpenCell);
+  };
   switch (std::tolower(key)) {
     case 'c':
-      forInnerCells(grid, rows, columns, across, open);
+      forInnerCells(rows, columns, across, open);
       break;
     case 'v':
-      forInnerCells(grid, rows, columns, down, open);
+      forInnerCells(rows, columns, down, open);
       break;
     case 'x':
-      forInnerCells(grid, rows, columns, across, open);
-      forInnerCells(grid, rows, columns, down, open);
+      forInnerCells(rows, columns, across, open);
+      forInnerCells(rows, columns, down, open);
       break;
     case 'e':
-      forInnerCells(grid, rows, columns, square, open);
+      forInnerCells(rows, columns, square, open);
       break;
     case 'w':
-      forInnerCells(grid, rows, columns, square, wall);
+      forInnerCells(rows, columns, square, wall);
       break;
     case 'q':
-      forInnerCells(grid, rows, columns, square, invert);
+      forInnerCells(rows, columns, square, invert);
       break;
     default:
       break;

@@ -12,6 +12,12 @@ namespace {
 constexpr int kHalfFrame = 17;  // frame pieces on each side of the middle arrow
 constexpr int kMiddleLine = 8;  // the window line that carries the side arrows
 constexpr const char* kBlankCell = "  ";
+// Where window cell (0, 0) is on screen, counted from 0: below the blank line, the
+// size and location lines and the top frame; right of "   │". Every glyph takes two
+// columns in every rendition, so the cells follow at two columns each.
+constexpr int kWindowScreenRow = 4;
+constexpr int kWindowScreenColumn = 5;
+constexpr int kCellWidth = 2;
 
 void appendRepeated(std::string& text, const char* piece, int count) {
   for (int i = 0; i < count; ++i)
@@ -57,6 +63,19 @@ std::string MazeEditor::windowLine(int& offset) const {
   return text;
 }
 
+// Inverse of the drawing below: window lines before the maze's first row and cells
+// of the margins are blank, and a scrolled window starts at top and left.
+std::optional<int> MazeEditor::cellAt(int screenColumn, int screenRow) const {
+  if (screenColumn < kWindowScreenColumn) return std::nullopt;
+  const int line = screenRow - kWindowScreenRow;
+  const int place = (screenColumn - kWindowScreenColumn) / kCellWidth;
+  const int row = line - centringMargin(rows, kEditorWindowRows) + viewport.top;
+  const int column = place - centringMargin(columns, kEditorWindowColumns) + viewport.left;
+  if (line < 0 || line >= kEditorWindowRows || place >= kEditorWindowColumns) return std::nullopt;
+  if (row < 0 || row >= rows || column < 0 || column >= columns) return std::nullopt;
+  return cellIndex(row, column);
+}
+
 void MazeEditor::drawEditor(int showFileName) const {
   console.clearScreen();
   console.printf("\n  Maze Size: %d by %d", rows, columns);
@@ -86,6 +105,8 @@ void MazeEditor::drawEditor(int showFileName) const {
   text += horizontalFrame("└", viewport.bottom < rows - 1, "▽", "┘\n  ");
   if (escaped == 1) text += "Quit to Menu? (y/n) ";
   console.print(text);
+  // The mouse works on the screen itself, never at its question.
+  console.reportMouse(escaped != 1);
 }
 
 }  // namespace torvin

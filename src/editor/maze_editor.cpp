@@ -15,6 +15,7 @@ void MazeEditor::setUpMaze(int mazeRows, int mazeColumns) {
   placed = 0;
   escaped = 0;
   scrollFlags = 0;
+  history.clear();
   rows = mazeRows;
   columns = mazeColumns;
   grid.assign(static_cast<std::size_t>(rows) * columns, kWallCell);
@@ -25,6 +26,7 @@ void MazeEditor::setUpMaze(const ChosenMaze& chosen) {
   placed = 0;
   escaped = 0;
   scrollFlags = 0;
+  history.clear();
   fileName = displayName(chosen.path, kEditorNameColumns, console.rendition());
   rows = chosen.maze.rows;
   columns = chosen.maze.columns;

@@ -2,15 +2,18 @@
 // exit.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "editor/edit_history.h"
 #include "game/viewport.h"
 
 namespace torvin {
 
 class Console;
 struct BorderCells;
+struct MouseEvent;
 struct ChosenMaze;
 
 inline constexpr int kEditorWindowRows = 17;
@@ -37,10 +40,16 @@ struct MazeEditor {
   int cellIndex(int row, int column) const { return row * columns + column; }
   bool isBorder(int index) const;
 
-  // Reads keys until an editor command, applies it and returns without drawing.
+  // Reads keys and mouse events until an editor command, applies it and returns
+  // without drawing.
   void editKey();
   // Applies one key; false for a key that is no command (read the next one).
   bool applyKey(int key);
+  // Applies one mouse event; false when it changes nothing on screen.
+  bool applyMouse(const MouseEvent& event);
+
+  // The maze cell drawn at a screen position (column and row from 0), if any.
+  std::optional<int> cellAt(int screenColumn, int screenRow) const;
 
   void centreRows(int cell, int mazeRows, int mazeColumns);
   void centreColumns(int cell, int mazeRows, int mazeColumns);
@@ -60,15 +69,27 @@ struct MazeEditor {
   int escaped = 0;
   int rows = 3;
   int columns = 3;
+  EditHistory history;  // the grid commands since the maze was opened
 
  private:
   void markStartAndExit(const BorderCells& border);
   void placeFirstWindow();
+  void writeCell(int index, char value);
   void toggleCell();
-  void toggleBorderCell(char& cell);
+  char toggledBorderCell(char cell);
   void applyBrush(int key);
   void moveCursor(int key);
+  bool stepHistory(bool forward);
+  void recentreOnCursor();
+  bool startStroke(int cell);
+  bool continueStroke(int cell);
+  void endStroke();
+  bool wheel(int rowStep);
   std::string windowLine(int& offset) const;
+
+  // A left-button stroke: from its press to its release, one step of the history.
+  bool stroking_ = false;
+  char strokeValue_ = 0;  // what the stroke paints; 0 when it began on the border
 };
 
 }  // namespace torvin

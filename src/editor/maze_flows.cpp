@@ -5,9 +5,11 @@
 
 #include "console/console.h"
 #include "console/prompts.h"
+#include "console/session_end.h"
 #include "editor/maze_editor.h"
 #include "editor/maze_size_screen.h"
 #include "editor/save_dialog.h"
+#include "editor/unsaved_maze.h"
 #include "game/file_prompt.h"
 
 namespace torvin {
@@ -60,6 +62,19 @@ void editUntilQuit(MazeEditor& editor, int showFileName) {
   }
 }
 
+// The editor and the questions after it. A session that ends anywhere in them, with the
+// maze changed since it was opened, ends carrying the maze so that it is not lost.
+void editAndSave(MazeEditor& editor, int showFileName, std::string_view defaultName) {
+  const std::vector<char> opened = editor.grid;
+  try {
+    editUntilQuit(editor, showFileName);
+    runSaveDialog(editor, defaultName);
+  } catch (const SessionEnded& ended) {
+    if (editor.grid == opened) throw;
+    throw UnsavedMazeLeft{ended, Maze{editor.rows, editor.columns, editor.grid}};
+  }
+}
+
 std::string acceptAnyMaze(const Maze& /*maze*/) {
   return "";
 }
@@ -71,8 +86,7 @@ void runNewMaze(Console& console, int& done) {
   MazeEditor editor(console);
   if (chooseSize(local, editor)) {
     editor.setUpMaze(editor.rows, editor.columns);
-    editUntilQuit(editor, 0);
-    runSaveDialog(editor, kNewMazeDefaultName);
+    editAndSave(editor, 0, kNewMazeDefaultName);
   }
   done = 1;
 }
@@ -82,8 +96,7 @@ void runLoadMaze(Console& console, int& done) {
   if (chosen) {
     MazeEditor editor(console);
     editor.setUpMaze(*chosen);
-    editUntilQuit(editor, 1);
-    runSaveDialog(editor, kLoadedMazeDefaultName);
+    editAndSave(editor, 1, kLoadedMazeDefaultName);
   }
   done = 1;
 }

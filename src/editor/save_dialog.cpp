@@ -8,6 +8,8 @@
 #include "console/prompts.h"
 #include "editor/maze_editor.h"
 #include "editor/save_location.h"
+#include "editor/save_note.h"
+#include "mazefile/atomic_file.h"
 #include "mazefile/maze_file.h"
 
 namespace torvin {
@@ -30,29 +32,54 @@ void startFreshLine(Console& console) {
   if (!screen.empty() && screen.back() != '\n') console.print("\n");
 }
 
-std::string saveUnder(const MazeEditor& editor, std::string_view name) {
-  SaveLocation location = saveLocationFor(name);
-  if (!location.error.empty()) return location.error;
-  MazeWrite written = writeMazeFile(location.path, editor.rows, editor.columns, editor.grid);
-  return written.ok ? "" : written.reason;
+// Asked when the name names a file that is there already; true to save over it.
+bool replaceConfirmed(Console& console) {
+  startFreshLine(console);
+  console.print("  The File Exists. Replace It? (y/n) ");
+  const bool replace = readYesNo(console);
+  console.print(replace ? "y\n" : "n\n");
+  return replace;
+}
+
+void reportFailure(Console& console, std::string_view failure) {
+  startFreshLine(console);
+  console.print("  Error! Could not save the maze: ");
+  console.printRaw(printable(failure));
+  console.print("!\n");
+}
+
+enum class SaveOutcome { Saved, Declined, Failed };
+
+SaveOutcome saveUnder(const MazeEditor& editor, std::string_view name) {
+  const SaveLocation location = saveLocationFor(name);
+  if (!location.error.empty()) {
+    reportFailure(editor.console, location.error);
+    return SaveOutcome::Failed;
+  }
+  if (isExistingFile(location.path) && !replaceConfirmed(editor.console)) {
+    return SaveOutcome::Declined;
+  }
+  const MazeWrite written = writeMazeFile(location.path, editor.rows, editor.columns, editor.grid);
+  if (written.ok) return SaveOutcome::Saved;
+  reportFailure(editor.console, written.reason);
+  return SaveOutcome::Failed;
 }
 
 }  // namespace
 
 void runSaveDialog(const MazeEditor& editor, std::string_view defaultName) {
   Console& console = editor.console;
-  console.print("y\n  Do You Want to Save? (y/n) ");
+  // The answer "y" ends the quit question's line; a note, if any, has a line of its own.
+  console.print("y\n");
+  if (const std::string note = saveNote(editor); !note.empty()) console.print(note + "\n");
+  console.print("  Do You Want to Save? (y/n) ");
   if (!readYesNo(console)) return;
   for (;;) {
     console.print("y\n  Type a File Name: ");
     std::string name = console.readLine(LineKind::Name);
     if (name.empty()) name = defaultName;
-    const std::string failure = saveUnder(editor, name);
-    if (failure.empty()) return;
-    startFreshLine(console);
-    console.print("  Error! Could not save the maze: ");
-    console.printRaw(printable(failure));
-    console.print("!\n  Try Another Name? (y/n) ");
+    if (saveUnder(editor, name) == SaveOutcome::Saved) return;
+    console.print("  Try Another Name? (y/n) ");
     if (!readYesNo(console)) return;
   }
 }

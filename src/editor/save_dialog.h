@@ -11,9 +11,12 @@ struct MazeEditor;
 inline constexpr std::string_view kNewMazeDefaultName = "noname.mz";
 inline constexpr std::string_view kLoadedMazeDefaultName = "modified.mz";
 
-// Runs right after "yes" to the quit question, continuing its line. An empty name
-// saves under defaultName. A save that fails is reported with its reason and the user
-// may type another name; nothing more is printed after a successful save.
+// Runs right after "yes" to the quit question, continuing its line. A maze without a
+// start or an exit, or whose exit cannot be reached, gets a note before the save
+// question but may still be saved, half done as it is. An empty name saves under
+// defaultName. A file already there is replaced only after the user agrees; when they
+// do not, or a save fails (reported with its reason), the user may type another name.
+// Nothing more is printed after a successful save.
 void runSaveDialog(const MazeEditor& editor, std::string_view defaultName);
 
 }  // namespace torvin

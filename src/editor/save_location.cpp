@@ -3,20 +3,20 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "console/home_folder.h"
 #include "console/line_limits.h"
+#include "mazefile/system_error.h"
 
 namespace torvin {
 
 SaveLocation saveLocationFor(std::string_view name) {
   const std::string folder = saveFolder();
-  if (folder.empty()) return SaveLocation{"", "No home folder"};
+  if (folder.empty()) return SaveLocation{"", std::string(kNoHomeFolder)};
   std::string typed(name);
   std::replace(typed.begin(), typed.end(), '\\', '/');  // "/" separates on Windows too
   std::string path = folder + typed;
-  if (path.size() > kMaxLineLength) return SaveLocation{"", std::strerror(ENAMETOOLONG)};
+  if (path.size() > kMaxLineLength) return SaveLocation{"", systemErrorText(ENAMETOOLONG)};
   return SaveLocation{std::move(path), ""};
 }
 

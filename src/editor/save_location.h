@@ -12,6 +12,8 @@ struct SaveLocation {
   std::string error;
 };
 
+inline constexpr std::string_view kNoHomeFolder = "No home folder";
+
 // The name goes behind the save folder ("<home>/map/", on Windows "C:\map\") as typed,
 // a "\" taken as "/", so a name with separators names a file in a subfolder. A path
 // over 255 bytes is refused.

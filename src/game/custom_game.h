@@ -12,7 +12,8 @@ enum class GameEnd {
   Quit,  // the player pressed Escape and answered yes
 };
 
-// Plays a loaded game: draws it, moves the player key by key, asks on Escape.
+// Plays a loaded game: draws it, moves the player key by key, asks on Escape. After
+// a win, the moves, the shortest way and the time played follow the congratulation.
 GameEnd playGame(MazeGame& game);
 
 // The file prompt, then the game. Sets done to 1 when the player leaves without

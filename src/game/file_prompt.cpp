@@ -1,8 +1,6 @@
 // The file prompt screen, where the Custom Game and Load Maze ask for a maze file's path.
 #include "game/file_prompt.h"
 
-#include <cstdio>
-
 #include "console/console.h"
 #include "console/prompts.h"
 #include "console/version.h"
@@ -33,27 +31,12 @@ void drawFilePrompt(Console& console, std::string_view error) {
   printRepeated(console, "  ", 6);
 }
 
-namespace {
-
-bool opensForReading(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "r");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
-
-}  // namespace
-
 std::optional<ChosenMaze> askForMazeFile(Console& console, const MazeCheck& check) {
   std::string error;
   for (;;) {
     drawFilePrompt(console, error);
     std::string path = console.readLine(LineKind::Path);
     if (path.empty()) return std::nullopt;
-    if (!opensForReading(path)) {
-      error = "File not found";
-      continue;
-    }
     MazeRead read = readMazeFile(path);
     error = read.ok ? check(read.maze) : read.reason;
     if (error.empty()) return ChosenMaze{path, std::move(read.maze)};

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/display_name.h"
 #include "console/prompts.h"
+#include "game/shortest_way.h"
 
 namespace torvin {
 
@@ -46,7 +47,8 @@ std::string unplayableReason(const Maze& maze) {
   return "";
 }
 
-MazeGame::MazeGame(Console& gameConsole) : console(gameConsole) {}
+MazeGame::MazeGame(Console& gameConsole)
+    : console(gameConsole), clock([&gameConsole] { return gameConsole.activeTime(); }) {}
 
 bool MazeGame::loadMaze(std::string_view displaySource, Maze maze) {
   escaped = 0;
@@ -58,12 +60,14 @@ bool MazeGame::loadMaze(std::string_view displaySource, Maze maze) {
   rows = maze.rows;
   columns = maze.columns;
   grid = std::move(maze.grid);
+  shortestWay = -1;
   if (!border.start || !border.exit) {
     exit = -1;  // never reached: there is nothing to play
     return false;
   }
   exit = *border.exit;
   position = *border.start;
+  shortestWay = torvin::shortestWay(rows, columns, grid, position, exit).value_or(-1);
   if (rows > kGameWindow) {
     scrollFlags += kScrollRows;
     viewport.recentreRows(position, rows, columns);

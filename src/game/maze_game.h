@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/play_stopwatch.h"
 #include "game/viewport.h"
 #include "mazefile/maze.h"
 
@@ -37,10 +38,10 @@ std::string unplayableReason(const Maze& maze);
 struct MazeGame {
   explicit MazeGame(Console& gameConsole);
 
-  // Takes the maze, finds its start and exit and places the first window. The name
-  // shown is the part of displaySource after its last "/" or "\" (a path, or a
-  // level's name). False, with the game left unplayable, for a maze that
-  // unplayableReason refuses.
+  // Takes the maze, finds its start, its exit and the shortest way between them, and
+  // places the first window. The name shown is the part of displaySource after its
+  // last "/" or "\" (a path, or a level's name). False, with the game left unplayable,
+  // for a maze that unplayableReason refuses.
   bool loadMaze(std::string_view displaySource, Maze maze);
 
   int cellIndex(int row, int column) const { return row * columns + column; }
@@ -72,6 +73,8 @@ struct MazeGame {
   int position = 0;
   int exit = -1;
   int escaped = 0;
+  int shortestWay = -1;    // steps from the start to the exit; -1 when no way leads there
+  ActiveTimeSource clock;  // the console's active time unless a test sets its own
 
  private:
   void moveTo(int target);

@@ -1,4 +1,5 @@
-// Replacing a file's contents all at once, so a failed write never damages the old file.
+// Writing a file all at once, over an old one or under a free name, so a failed write damages
+// nothing.
 #pragma once
 
 #include <string>
@@ -6,9 +7,26 @@
 
 namespace torvin {
 
+// Whether `path` names an existing regular file, through symbolic links: one a save would replace.
+bool isExistingFile(const std::string& path);
+
 // Writes `contents` to a temporary file beside `path` and renames it over `path` once it is
-// complete and on disk; creates missing parent folders. A new file gets 0666 less the umask,
-// a replaced one keeps its mode. Gives "" on success, else the system's error text.
+// complete and on disk; creates missing parent folders. A symbolic link is written through: the
+// file it points to is replaced in its own folder and the link stays. An existing file is
+// replaced only if it could be opened for writing, and keeps its owner (where allowed) and its
+// permission bits; a new file gets 0666 less the umask. Gives "" on success, else the reason.
 std::string replaceFileContents(const std::string& path, std::string_view contents);
+
+// The path of a file created, or the system's error text.
+struct FileCreated {
+  std::string path;
+  std::string error;
+};
+
+// Writes `contents` as replaceFileContents does, then gives the complete file the first name
+// of folder/stem + extension, folder/stem-2 + extension, stem-3 ... that does not exist yet.
+// Never replaces a file, even one that appears meanwhile; creates missing folders.
+FileCreated createUnderFreeName(const std::string& folder, std::string_view stem,
+                                std::string_view extension, std::string_view contents);
 
 }  // namespace torvin

@@ -11,7 +11,8 @@
 namespace torvin {
 
 // The outcome of a read: the maze, or a short reason why not, shown to the user as
-// "  Error! <reason>!" (e.g. "Not a maze file (body ends too early)", "Is a directory").
+// "  Error! <reason>!" (e.g. "File not found", "Permission denied", "Not a regular file",
+// "Not a maze file (body ends too early)").
 struct MazeRead {
   bool ok = false;
   std::string reason;
@@ -22,13 +23,15 @@ struct MazeRead {
 struct MazeWrite {
   bool ok = false;
   std::string reason;
+  std::string path;  // the file written
 };
 
 // One draw of a pseudo-random generator; each header multiplier is (draw mod 184) + 93.
 using MultiplierDraw = std::function<unsigned()>;
 
 // Reads at most as much of the file as the maze needs; characters after the last cell are
-// ignored. The cells come back as stored: "0", "1", "#" and any other ASCII code.
+// ignored. Never waits: anything but a regular file is refused without being opened. The cells come
+// back as stored: "0", "1", "#" and any other ASCII code.
 MazeRead readMazeFile(const std::string& path);
 MazeRead decodeMaze(std::string_view text);
 
@@ -39,6 +42,10 @@ MazeWrite writeMazeFile(const std::string& path, int rows, int columns,
                         const std::vector<char>& grid);
 MazeWrite writeMazeFile(const std::string& path, int rows, int columns,
                         const std::vector<char>& grid, const MultiplierDraw& draw);
+// Writes as above, to a new file in `folder` under the first free name of stem + ".mz",
+// stem + "-2.mz", stem + "-3.mz" ...: never replaces a file.
+MazeWrite writeMazeFileUnderFreeName(const std::string& folder, std::string_view stem, int rows,
+                                     int columns, const std::vector<char>& grid);
 // The whole file's text for the given multipliers (1 to 276); a cell code other than "0",
 // "1", "s" and "e" is written as an open cell.
 std::string encodeMaze(int rows, int columns, const std::vector<char>& grid, int rowMultiplier,

@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 
 #include "mazefile/maze_decoder.h"
 #include "mazefile/maze_file.h"
+#include "mazefile/system_error.h"
 
 namespace torvin {
 
@@ -29,27 +29,36 @@ std::string feedFile(int descriptor, MazeDecoder& decoder) {
   while (!decoder.finished()) {
     const ssize_t got = read(descriptor, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::strerror(errno);
+    if (got < 0) return systemErrorText(errno);
     if (got == 0) break;
     decoder.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
   }
   return {};
 }
 
+// Only a regular file is read; "" when the status shows one.
+std::string notAMazeFileKind(const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) return systemErrorText(EISDIR);
+  if (!S_ISREG(status.st_mode)) return "Not a regular file";
+  return {};
+}
+
 }  // namespace
 
 MazeRead readMazeFile(const std::string& path) {
-  // Non-blocking, so that a named pipe given as the path is refused rather than waited on.
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) return refused(std::strerror(errno));
+  // Looked at before it is opened, so that nothing but a regular file is ever opened: opening a
+  // named pipe waits for a writer, and opening a device may act on it.
   struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return refused(openFailureText(errno));
+  if (std::string kind = notAMazeFileKind(status); !kind.empty()) return refused(kind);
+  // Non-blocking still, in case the path is swapped for a named pipe after the look.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (descriptor < 0) return refused(openFailureText(errno));
   std::string failure;
   if (fstat(descriptor, &status) != 0) {
-    failure = std::strerror(errno);
-  } else if (S_ISDIR(status.st_mode)) {
-    failure = std::strerror(EISDIR);
-  } else if (!S_ISREG(status.st_mode)) {
-    failure = "Not a regular file";
+    failure = systemErrorText(errno);
+  } else {
+    failure = notAMazeFileKind(status);
   }
   MazeDecoder decoder;
   if (failure.empty()) failure = feedFile(descriptor, decoder);

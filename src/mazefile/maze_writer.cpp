@@ -22,11 +22,24 @@ MultiplierDraw timeSeededDraw() {
 }
 
 MazeWrite refused(std::string reason) {
-  return MazeWrite{false, std::move(reason)};
+  return MazeWrite{false, std::move(reason), {}};
 }
 
 bool isSide(int side) {
   return side >= 1 && side <= kMaxMazeSide;
+}
+
+// The file's text, or why the maze cannot be written.
+MazeWrite encodeForWrite(int rows, int columns, const std::vector<char>& grid,
+                         const MultiplierDraw& draw, std::string& text) {
+  if (!isSide(rows) || !isSide(columns)) return refused("Maze size out of range");
+  if (grid.size() != static_cast<std::size_t>(rows) * columns) {
+    return refused("Grid does not match the maze size");
+  }
+  const int rowMultiplier = drawMultiplier(draw);
+  const int columnMultiplier = drawMultiplier(draw);
+  text = encodeMaze(rows, columns, grid, rowMultiplier, columnMultiplier);
+  return MazeWrite{true, {}, {}};
 }
 
 }  // namespace
@@ -38,16 +51,25 @@ MazeWrite writeMazeFile(const std::string& path, int rows, int columns,
 
 MazeWrite writeMazeFile(const std::string& path, int rows, int columns,
                         const std::vector<char>& grid, const MultiplierDraw& draw) {
-  if (!isSide(rows) || !isSide(columns)) return refused("Maze size out of range");
-  if (grid.size() != static_cast<std::size_t>(rows) * columns) {
-    return refused("Grid does not match the maze size");
+  std::string text;
+  if (MazeWrite encoded = encodeForWrite(rows, columns, grid, draw, text); !encoded.ok) {
+    return encoded;
   }
-  const int rowMultiplier = drawMultiplier(draw);
-  const int columnMultiplier = drawMultiplier(draw);
-  const std::string text = encodeMaze(rows, columns, grid, rowMultiplier, columnMultiplier);
   std::string failure = replaceFileContents(path, text);
   if (!failure.empty()) return refused(std::move(failure));
-  return MazeWrite{true, {}};
+  return MazeWrite{true, {}, path};
+}
+
+MazeWrite writeMazeFileUnderFreeName(const std::string& folder, std::string_view stem, int rows,
+                                     int columns, const std::vector<char>& grid) {
+  std::string text;
+  if (MazeWrite encoded = encodeForWrite(rows, columns, grid, timeSeededDraw(), text);
+      !encoded.ok) {
+    return encoded;
+  }
+  FileCreated created = createUnderFreeName(folder, stem, ".mz", text);
+  if (!created.error.empty()) return refused(std::move(created.error));
+  return MazeWrite{true, {}, std::move(created.path)};
 }
 
 }  // namespace torvin

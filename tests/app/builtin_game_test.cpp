@@ -130,7 +130,11 @@ TEST_F(BuiltInGameTest, AWinLeadsToTheMainMenu) {
   ASSERT_FALSE(path.empty());
   auto frames = runProgram(kToLevelOne + path + "x\r");
   ASSERT_GE(frames.size(), 2u);
-  EXPECT_NE(frames[frames.size() - 2].find("  Congratulation! You find exit!\n  "),
+  // The way walked is a shortest one: three bytes an arrow key. The time depends on
+  // the real clock.
+  const std::string moves = std::to_string(path.size() / 3);
+  EXPECT_NE(frames[frames.size() - 2].find("  Congratulation! You find exit!\n  Moves " + moves +
+                                           ", shortest way " + moves + ", time "),
             std::string::npos);
   auto lines = screenLines(frames.back());
   EXPECT_EQ(columnOf(lines[7], "ＴＯＲＶＩＮ"), 34);

@@ -22,7 +22,8 @@ class ProbeTest : public ::testing::Test {
   }
 
   // Opens the console on the program's side while the terminal side answers.
-  std::unique_ptr<Console> openAnswering(const std::string& answer) {
+  std::unique_ptr<Console> openAnswering(const std::string& answer,
+                                         Rendition forLocale = Rendition::Utf8Narrow) {
     std::thread terminal([&] {
       std::string seen;
       char byte = 0;
@@ -35,7 +36,7 @@ class ProbeTest : public ::testing::Test {
                   static_cast<ssize_t>(answer.size()));
       }
     });
-    auto console = Console::open(program_, program_, Rendition::Utf8Narrow);
+    auto console = Console::open(program_, program_, forLocale);
     terminal.join();
     return console;
   }
@@ -45,21 +46,31 @@ class ProbeTest : public ::testing::Test {
   std::string query_;
 };
 
-TEST_F(ProbeTest, GlyphOnRowTwoThenTheQuery) {
-  auto console = openAnswering("\x1b[2;2R");
+TEST_F(ProbeTest, GlyphOnRowTwoInTheLocalesEncodingThenTheQuery) {
+  openAnswering("\x1b[2;2R");
   EXPECT_NE(query_.find("\r\n─\x1b[6n"), std::string::npos);
+  openAnswering("\x1b[2;2R", Rendition::Cp949);
+  EXPECT_NE(query_.find("\r\n\xA6\xA1\x1b[6n"), std::string::npos);
 }
 
-TEST_F(ProbeTest, ColumnThreeMeansWideGlyphs) {
-  EXPECT_EQ(openAnswering("\x1b[2;3R")->rendition(), Rendition::Utf8Wide);
-}
-
-TEST_F(ProbeTest, ColumnTwoMeansNarrowGlyphs) {
-  EXPECT_EQ(openAnswering("\x1b[2;2R")->rendition(), Rendition::Utf8Narrow);
-}
-
-TEST_F(ProbeTest, NoAnswerMeansNarrowGlyphs) {
-  EXPECT_EQ(openAnswering("")->rendition(), Rendition::Utf8Narrow);
+TEST_F(ProbeTest, TheAnsweredColumnPicksTheRendition) {
+  struct Row {
+    Rendition forLocale;
+    const char* answer;
+    Rendition expected;
+  };
+  const Row rows[] = {
+      {Rendition::Utf8Narrow, "\x1b[2;3R", Rendition::Utf8Wide},
+      {Rendition::Utf8Narrow, "\x1b[2;2R", Rendition::Utf8Narrow},
+      {Rendition::Utf8Narrow, "", Rendition::Utf8Narrow},
+      {Rendition::Cp949, "\x1b[2;3R", Rendition::Cp949},
+      {Rendition::Cp949, "\x1b[2;2R", Rendition::Cp949Narrow},
+      {Rendition::Cp949, "", Rendition::Cp949},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(openAnswering(row.answer, row.forLocale)->rendition(), row.expected)
+        << "answer " << (row.answer + (*row.answer != '\0'));
+  }
 }
 
 TEST_F(ProbeTest, KeysTypedDuringTheProbeAreKept) {

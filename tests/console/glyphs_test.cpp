@@ -39,6 +39,28 @@ TEST(GlyphsTest, NarrowTerminalsGetLinePiecesOrSpaces) {
   EXPECT_EQ(renderText("ＴＯＲＶＩＮ Ｒ", Rendition::Utf8Narrow), "ＴＯＲＶＩＮ Ｒ");
 }
 
+// The same frame pieces in code page 949 bytes, padded the same way.
+TEST(GlyphsTest, NarrowCodePage949TerminalsGetLinePiecesOrSpaces) {
+  struct Row {
+    const char* text;
+    const char* bytes;
+  };
+  const Row rows[] = {
+      {"┌──┐", "\xA6\xA3\xA6\xA1\xA6\xA1\xA6\xA1\xA6\xA1\xA6\xA1\xA6\xA4 "},
+      {"└─▽─┘", "\xA6\xA6\xA6\xA1\xA6\xA1\xA6\xA1\xA1\xE4\xA6\xA1\xA6\xA1\xA6\xA1\xA6\xA5 "},
+      {"△", "\xA1\xE2\xA6\xA1"},
+      {"│■♂○●ⓢⓔ…◁▷",
+       "\xA6\xA2 \xA1\xE1 \xA1\xCE \xA1\xDB \xA1\xDC \xA8\xDF \xA8\xD1 \xA1\xA6 \xA2\xB7 "
+       "\xA2\xB9 "},
+      // Full-width letters are two columns everywhere.
+      {"ＴＯＲＶＩＮ Ｒ", "\xA3\xD4\xA3\xCF\xA3\xD2\xA3\xD6\xA3\xC9\xA3\xCE \xA3\xD2"},
+      {"  Ver 1.10b\n", "  Ver 1.10b\n"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(renderText(row.text, Rendition::Cp949Narrow), row.bytes) << row.text;
+  }
+}
+
 TEST(GlyphsTest, WideTerminalsGetTheGlyphsAlone) {
   EXPECT_EQ(renderText("┌─△┐│■", Rendition::Utf8Wide), "┌─△┐│■");
 }

@@ -73,6 +73,9 @@ wait_for "Congratulation! You find exit!"
 expect_column 23 "Congratulation! You find exit!" 47
 expect_column 10 "Total Moves: 6" 47
 expect_column 9 "Location: X= 4, Y= 3" 47
+# The figures of the game on the last line, below the congratulation.
+line 24 | grep -qE '^  Moves 6, shortest way 6, time 0:[0-5][0-9]$' ||
+  fail "no moves, shortest way and time on the last line"
 
 keys Enter
 wait_for "ＴＯＲＶＩＮ"

@@ -11,9 +11,15 @@ STTY_FILE=$WORK/stty
 HOME_DIR=$WORK/home
 mkdir -p "$HOME_DIR"
 
+# A program still in its editor keeps its maze when the server hangs up on it, so the
+# folder may gain a file while it is being removed: try again until it is gone.
 cleanup() {
   tmux kill-server 2>/dev/null || true
-  rm -rf "$WORK"
+  for _ in $(seq 50); do
+    rm -rf "$WORK" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  true
 }
 trap cleanup EXIT
 
@@ -114,8 +120,15 @@ exit_from_main_menu() {
   expect_terminal_restored
 }
 
-# After the program ends the terminal must be back in canonical mode with echo.
+# After the program ends the terminal must be back as raw mode found it: line editing,
+# echo, Ctrl+V, Enter as a line feed and Ctrl+S/Ctrl+Q flow control.
 expect_terminal_restored() {
-  grep -qE '(^| )icanon( |$)' "$STTY_FILE" || fail "terminal left without icanon"
-  grep -qE '(^| )echo( |$)' "$STTY_FILE" || fail "terminal left without echo"
+  local flag
+  for _ in $(seq 100); do
+    [ -s "$STTY_FILE" ] && break
+    sleep 0.05
+  done
+  for flag in icanon echo iexten icrnl ixon; do
+    grep -qE "(^| )$flag( |\$)" "$STTY_FILE" || fail "terminal left without $flag"
+  done
 }

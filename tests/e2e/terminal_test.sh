@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every way out puts the terminal back: Ctrl+C, SIGTERM, SIGHUP; Ctrl+Z suspends and resumes.
+# Every way out puts the terminal back: Ctrl+C, Ctrl+\, SIGTERM, SIGHUP, fatal signals; Ctrl+Z
+# suspends and resumes.
 source "$(dirname "$0")/lib.sh"
 
 torvin_pid() { pgrep -P "$(tmux display -p -t "$SESSION" '#{pane_pid}')" -x torvin; }
@@ -20,6 +21,19 @@ expect_status 130
 expect_terminal_restored
 
 for signal in TERM HUP; do
+  restart
+  kill -s "$signal" "$(torvin_pid)"
+  expect_status $((128 + $(kill -l "$signal")))
+  expect_terminal_restored
+done
+
+# Ctrl+\ ends the program as SIGQUIT does, and a fatal signal's handler puts the
+# terminal back before the default action (a core dump where enabled) ends it.
+restart
+keys 'C-\'
+expect_status 131
+expect_terminal_restored
+for signal in ABRT SEGV; do
   restart
   kill -s "$signal" "$(torvin_pid)"
   expect_status $((128 + $(kill -l "$signal")))

@@ -84,9 +84,10 @@ bool endsWith(const std::string& text, const std::string& tail) {
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Enter on the size screen (3 x 3), start on (0,0), the inner cell opened, exit on (2,1).
-const std::string kMake3x3 = "\r \x1b[B\x1b[C \x1b[B ";
-const std::string kMade3x3Body = "#1301120111";  // s11 / 101 / 1e1
+// Enter on the size screen (3 x 3), start on (0,1), the inner cell opened, exit on (2,1):
+// a maze that can be won.
+const std::string kMake3x3 = "\r\x1b[C \x1b[B \x1b[B ";
+const std::string kMade3x3Body = "11#1201120111";  // 1s1 / 101 / 1e1
 
 TEST_F(MazeFlowsTest, EnterAtOnceGivesA3x3MazeOfWallsAndNoMeansNothingIsSaved) {
   Run r = run(runNewMaze,
@@ -99,7 +100,8 @@ TEST_F(MazeFlowsTest, EnterAtOnceGivesA3x3MazeOfWallsAndNoMeansNothingIsSaved) {
             cp949("   │" + std::string(32, ' ') + "●■■" + std::string(32, ' ') + "│"));
   auto last = screenLines(r.frames.back());
   EXPECT_EQ(last[23], "  Quit to Menu? (y/n) y");
-  EXPECT_EQ(last[24], "  Do You Want to Save? (y/n) ");
+  EXPECT_EQ(last[24], "  Note: this maze has no start yet.");
+  EXPECT_EQ(last[25], "  Do You Want to Save? (y/n) ");
   EXPECT_FALSE(fs::exists(home_ / "map"));
 }
 
@@ -168,6 +170,34 @@ TEST_F(MazeFlowsTest, SavesUnderTheTypedNameInTheMapFolder) {
   }
 }
 
+TEST_F(MazeFlowsTest, TheSaveQuestionNotesAMazeThatCannotBeWonButSavesIt) {
+  struct Case {
+    const char* what;
+    std::string keys;  // on the size screen and in the editor
+    std::string note;  // its own line between the quit question and the save question
+  };
+  const Case cases[] = {
+      {"walls only", "\r", "  Note: this maze has no start yet.\n"},
+      {"an exit but no start", "\r \x1b[C\x1b[C \x1b[D\x1b[D ",
+       "  Note: this maze has no start yet.\n"},
+      {"a start but no exit", "\r ", "  Note: this maze has no exit yet.\n"},
+      {"start and exit walled apart", "\r \x1b[B\x1b[B\x1b[C ",
+       "  Note: the exit cannot be reached from the start.\n"},
+      {"a way from start to exit", kMake3x3, ""},
+  };
+  for (const Case& c : cases) {
+    Run r = run(runNewMaze, c.keys +
+                                "\x1by"
+                                "y\r");
+    EXPECT_FALSE(r.ranOut) << c.what;
+    EXPECT_TRUE(endsWith(r.output, cp949("┘\n  Quit to Menu? (y/n) y\n" + c.note +
+                                         "  Do You Want to Save? (y/n) y\n  Type a File Name: ")))
+        << c.what << ": " << r.output.substr(r.output.size() - 160);
+    EXPECT_TRUE(fs::exists(saved("noname.mz"))) << c.what;
+    fs::remove(saved("noname.mz"));
+  }
+}
+
 TEST_F(MazeFlowsTest, AFailedSaveIsReportedAndAnotherNameMayBeTried) {
   fs::create_directories(home_ / "map");
   std::ofstream(home_ / "map" / "blocked") << "a file, not a folder";
@@ -204,6 +234,46 @@ TEST_F(MazeFlowsTest, AFailedSaveIsReportedAndAnotherNameMayBeTried) {
   }
 }
 
+TEST_F(MazeFlowsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
+  fs::create_directories(home_ / "map");
+  const std::string older = "an older maze";
+  const std::string asked = "  Type a File Name: \n  The File Exists. Replace It? (y/n) ";
+  const std::string anotherName = asked + "n\n  Try Another Name? (y/n) ";
+  struct Case {
+    std::string keys;   // after the save question
+    std::string tail;   // of the output
+    bool replaced;      // noname.mz holds the new maze
+    std::string other;  // a file saved instead, or ""
+  };
+  const Case cases[] = {
+      {"\ry", asked + "y\n", true, ""},
+      {"\rxn"
+       "n",
+       anotherName, false, ""},
+      {"\rN"
+       "yother.mz\r",
+       anotherName + "y\n  Type a File Name: ", false, "other.mz"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(saved("noname.mz"), std::ios::binary) << older;
+    Run r = run(runNewMaze, kMake3x3 +
+                                "\x1by"
+                                "y" +
+                                c.keys);
+    EXPECT_FALSE(r.ranOut) << c.keys;
+    EXPECT_EQ(r.done, 1);
+    EXPECT_TRUE(endsWith(r.output, c.tail)) << r.output.substr(r.output.size() - 200);
+    if (c.replaced) {
+      expectMazeFile(saved("noname.mz"), 3, 3, kMade3x3Body);
+    } else {
+      EXPECT_EQ(fileText(saved("noname.mz")), older) << c.keys;
+    }
+    if (!c.other.empty()) expectMazeFile(saved(c.other), 3, 3, kMade3x3Body);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "map"), {}), c.other.empty() ? 1 : 2);
+    fs::remove(saved("other.mz"));
+  }
+}
+
 TEST_F(MazeFlowsTest, AMapFileInPlaceOfTheFolderIsReported) {
   std::ofstream(home_ / "map") << "in the way";
   Run r = run(runNewMaze, kMake3x3 +
@@ -231,9 +301,9 @@ TEST_F(MazeFlowsTest, ASavedMazeOpensAgainWithItsStartUnderTheCursor) {
   EXPECT_EQ(screenLines(r.frames[1])[4], "  Error! File not found!");
   auto editor = screenLines(r.frames[2]);
   EXPECT_EQ(editor[2], "  Maze Size: 3 by 3\t\t\tFile Name: noname.mz");
-  EXPECT_EQ(editor[3], "  Location: X= 0, Y= 0");
+  EXPECT_EQ(editor[3], "  Location: X= 1, Y= 0");
   const std::string margin(32, ' ');
-  EXPECT_EQ(editor[12], cp949("   │" + margin + "ⓢ■■" + margin + "│"));
+  EXPECT_EQ(editor[12], cp949("   │" + margin + "■ⓢ■" + margin + "│"));
   EXPECT_EQ(editor[13], cp949("   │" + margin + "■  ■" + margin + "│"));
   EXPECT_EQ(editor[14], cp949("   │" + margin + "■Ｅ■" + margin + "│"));
   EXPECT_EQ(fileText(saved("noname.mz")), made);

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "console/glyphs.h"
 #include "game/game_fixtures.h"
+#include "game/maze_game.h"
 #include "support/scripted_console.h"
 
 namespace torvin {
@@ -78,6 +81,27 @@ TEST_F(CustomGameTest, WrongPathsShowTheErrorUntilAPathOpens) {
   EXPECT_NE(frames[3].find("File Name: tiny.mz"), std::string::npos);
 }
 
+// Each shows the system's reason on the next prompt at once; a named pipe is not waited on.
+TEST_F(CustomGameTest, PathsThatCannotBeReadShowTheSystemsReason) {
+  const std::string pipe = (folder_ / "pipe").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string plain = file("plain", "a file");
+  fs::create_symlink("loop", folder_ / "loop");
+  const std::pair<std::string, std::string> cases[] = {
+      {pipe, "  Error! Not a regular file!"},
+      {plain + "/maze.mz", "  Error! Not a directory!"},
+      {(folder_ / "loop").string(), "  Error! Too many levels of symbolic links!"},
+      {"/dev/null", "  Error! Not a regular file!"},
+  };
+  for (const auto& [path, errorLine] : cases) {
+    ScriptedConsole s(path + "\n\n");
+    EXPECT_FALSE(play(s));
+    std::vector<std::string> frames = s.frames();
+    ASSERT_EQ(frames.size(), 2u) << path;
+    EXPECT_EQ(lineOf(frames[1], 4), errorLine);
+  }
+}
+
 struct RefusedFile {
   std::string text;
   const char* errorLine;
@@ -127,11 +151,127 @@ TEST_F(CustomGameTest, WinShowsTheCongratulationAndWaitsForEnter) {
   ASSERT_EQ(frames.size(), 5u);  // prompt, first screen, refused step, two steps
   const std::string& last = frames.back();
   const std::string tail = renderText("──┘  Congratulation! You find exit!\n  ", Rendition::Cp949);
-  ASSERT_GE(last.size(), tail.size());
-  EXPECT_EQ(last.substr(last.size() - tail.size()), tail);
+  const std::size_t at = last.rfind(tail);
+  ASSERT_NE(at, std::string::npos);
+  // The figures of the game follow on the last line; the time depends on the real clock.
+  EXPECT_EQ(last.substr(at + tail.size(), 30), "Moves 2, shortest way 2, time ");
   EXPECT_NE(last.find("Location: X= 1, Y= 2"), std::string::npos);
   EXPECT_NE(last.find("Total Moves: 2\n"), std::string::npos);
 }
+
+// Keys as a player types them: each run of keys with the moment it is typed.
+struct Typed {
+  std::string keys;
+  std::chrono::milliseconds at;
+};
+
+// A clock that reads the moment at which the last key taken was typed, so that the
+// game sees time pass key by key.
+class TypingClock {
+ public:
+  explicit TypingClock(const std::vector<Typed>& typing) : typing_(typing) {}
+
+  std::string keys() const {
+    std::string all;
+    for (const Typed& t : typing_)
+      all += t.keys;
+    return all;
+  }
+  std::chrono::milliseconds timeAt(std::size_t bytesRead) const {
+    std::chrono::milliseconds time{0};
+    std::size_t start = 0;
+    for (const Typed& t : typing_) {
+      if (bytesRead > start) time = t.at;
+      start += t.keys.size();
+    }
+    return time;
+  }
+
+ private:
+  std::vector<Typed> typing_;
+};
+
+struct WinLine {
+  const char* name;
+  std::vector<Typed> typing;
+  const char* line;
+};
+
+// 5 x 5: from the start on the left of row 1, the shortest way to the exit on the
+// right of row 3 is Right, Right, Right, Down, Down, Right.
+const std::vector<std::string> kWindingRows = {"11111", "#0001", "11101", "10000", "11111"};
+const std::string kUp = "\x1b[A";
+const std::string kLeft = "\x1b[D";
+const std::string kRight = kRightKey;
+const std::string kDown = kDownKey;
+const std::string kShortest = kRight + kRight + kRight + kDown + kDown + kRight;
+const std::string kAfterFirst = kRight + kRight + kDown + kDown + kRight;
+// The Escape takes the next byte with it (it waits to see whether a sequence
+// follows), so that byte is typed with it; x is no answer and is ignored.
+const std::string kEscape = "\x1bx";
+
+using std::chrono::milliseconds;
+
+class WinLineTest : public ::testing::TestWithParam<WinLine> {};
+
+TEST_P(WinLineTest, FollowsTheCongratulationOnTheLastLine) {
+  const WinLine& c = GetParam();
+  TypingClock typing(c.typing);
+  ScriptedConsole s(typing.keys());
+  MazeGame game(s.console());
+  ASSERT_TRUE(game.loadMaze("winding.mz", testing::mazeFromRows(kWindingRows)));
+  game.clock = [&] { return typing.timeAt(s.bytesRead()); };
+  GameEnd end = GameEnd::Quit;
+  EXPECT_FALSE(s.run([&] { end = playGame(game); })) << c.name;
+  EXPECT_EQ(end, GameEnd::Won) << c.name;
+  const std::string tail =
+      renderText("┘  Congratulation! You find exit!\n  ", Rendition::Cp949) + c.line;
+  const std::string last = s.frames().back();
+  ASSERT_GE(last.size(), tail.size()) << c.name;
+  EXPECT_EQ(last.substr(last.size() - tail.size()), tail) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, WinLineTest,
+    ::testing::Values(
+        WinLine{"ShortestWay",
+                {{kRight, milliseconds(3000)}, {kAfterFirst, milliseconds(10999)}, {"\r", {}}},
+                "Moves 6, shortest way 6, time 0:07"},
+        WinLine{"Detour",
+                {{kRight + kLeft, milliseconds(3000)},
+                 {kShortest, milliseconds(50000)},
+                 {"\r", milliseconds(60000)}},
+                "Moves 8, shortest way 6, time 0:47"},
+        WinLine{"RefusedStepsStartNoTime",
+                {{kUp + kLeft, milliseconds(2000)},
+                 {kRight, milliseconds(10000)},
+                 {kAfterFirst, milliseconds(25000)},
+                 {"\r", milliseconds(99000)}},
+                "Moves 6, shortest way 6, time 0:15"},
+        WinLine{"QuitQuestionDoesNotCount",
+                {{kRight, milliseconds(10000)},
+                 {kEscape, milliseconds(20000)},
+                 {"n", milliseconds(80000)},
+                 {kAfterFirst, milliseconds(100000)},
+                 {"\r", milliseconds(101000)}},
+                "Moves 6, shortest way 6, time 0:30"},
+        WinLine{"QuitQuestionBeforeTheFirstMove",
+                {{kEscape, milliseconds(5000)},
+                 {"N", milliseconds(40000)},
+                 {kRight, milliseconds(50000)},
+                 {kAfterFirst, milliseconds(52000)},
+                 {"\r", milliseconds(53000)}},
+                "Moves 6, shortest way 6, time 0:02"},
+        WinLine{"JustUnderAnHour",
+                {{kRight, milliseconds(1000)}, {kAfterFirst, milliseconds(3600999)}, {"\r", {}}},
+                "Moves 6, shortest way 6, time 59:59"},
+        WinLine{"AnHourAndMore",
+                {{kRight, {}}, {kAfterFirst, milliseconds(3723000)}, {"\r", {}}},
+                "Moves 6, shortest way 6, time 1:02:03"},
+        WinLine{"ManyHours",
+                {{kRight, {}}, {kAfterFirst, milliseconds(36000000)}, {"\r", {}}},
+                "Moves 6, shortest way 6, time 10:00:00"}),
+    [](const ::testing::TestParamInfo<WinLine>& tested) { return std::string(tested.param.name); });
 
 TEST_F(CustomGameTest, EndOfInputDuringPlayEndsTheSession) {
   ScriptedConsole s(tinyMaze() + "\n" + kDownKey);

@@ -25,6 +25,27 @@ inline Maze walledMaze(int rows, int columns, int startRow, int startColumn, int
   return maze;
 }
 
+// A side x side maze with a single winding way: corridors on the odd rows, joined in
+// turn at their right and their left end. The start is on the left of row 1, the exit
+// on the border at the end of the last corridor.
+inline Maze serpentineMaze(int side) {
+  Maze maze{side, side, std::vector<char>(static_cast<std::size_t>(side) * side, kWallCell)};
+  auto set = [&](int row, int column, char code) {
+    maze.grid[static_cast<std::size_t>(row) * side + column] = code;
+  };
+  int lastCorridor = 1;
+  for (int row = 1; row <= side - 2; row += 2) {
+    for (int column = 1; column <= side - 2; ++column)
+      set(row, column, kOpenCell);
+    if (row > 1) set(row - 1, (row / 2) % 2 == 1 ? side - 2 : 1, kOpenCell);
+    lastCorridor = row;
+  }
+  set(1, 0, kStartCell);
+  bool endsRight = (lastCorridor / 2) % 2 == 0;
+  set(lastCorridor, endsRight ? side - 1 : 0, kOpenCell);
+  return maze;
+}
+
 // The maze as a file: multipliers 1, so the header carries the sizes as they are,
 // and one token per cell.
 inline std::string mazeFileText(const Maze& maze) {

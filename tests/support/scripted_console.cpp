@@ -1,6 +1,8 @@
 // A console fed with a string of key bytes whose every frame can be read back.
 #include "support/scripted_console.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -46,6 +48,12 @@ std::string ScriptedConsole::output() {
     text.append(buffer, count);
   }
   return text;
+}
+
+// The console reads the descriptor, past the stream's buffer, so its position counts.
+std::size_t ScriptedConsole::bytesRead() const {
+  const auto offset = lseek(fileno(input_), 0, SEEK_CUR);
+  return offset < 0 ? 0 : static_cast<std::size_t>(offset);
 }
 
 std::vector<std::string> ScriptedConsole::frames() {

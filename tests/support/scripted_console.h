@@ -27,6 +27,8 @@ class ScriptedConsole {
   // The output split into screens at each clear-and-home sequence; text before the
   // first clear is dropped.
   std::vector<std::string> frames();
+  // How many key bytes the console has taken so far.
+  std::size_t bytesRead() const;
   // Calls flow and swallows the SessionEnded that the end of the keys throws;
   // returns whether the flow ran into the end of input.
   template <typename Flow>

@@ -1,0 +1,59 @@
+// The program from start to end on the standard console: menus, then whatever must happen once
+// the terminal is put back.
+#include "app/program.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/menu.h"
+#include "console/console.h"
+#include "console/session_end.h"
+#include "console/session_signal.h"
+#include "editor/unsaved_maze.h"
+
+namespace torvin {
+
+namespace {
+
+struct SessionOutcome {
+  std::optional<Maze> unsaved;
+  bool screenEndsLine = true;  // whether the last screen left the cursor at a line start
+};
+
+void runMenus(Console& console, SessionOutcome& outcome) {
+  try {
+    Menu top(console);
+    while (top.done == 0)
+      top.runMainMenu();
+  } catch (const UnsavedMazeLeft& ended) {
+    outcome.unsaved = ended.maze;
+  } catch (const SessionEnded&) {
+    // the input ended or a signal came: how, the terminal layer says once it is closed
+  }
+}
+
+void keepUnsaved(const Maze& maze, bool screenEndsLine) {
+  const std::string notice = keptMazeNotice(keepUnsavedMaze(maze));
+  if (sessionHungUp()) return;  // no terminal left to tell
+  std::fprintf(stderr, "%s%s\n", screenEndsLine ? "" : "\n", notice.c_str());
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+int runProgram() {
+  SessionOutcome outcome;
+  {
+    auto console = Console::openStandard();
+    runMenus(*console, outcome);
+    const std::string& screen = console->currentScreen();
+    outcome.screenEndsLine = screen.empty() || screen.back() == '\n';
+  }  // the console puts the terminal back here, on every way out
+  if (outcome.unsaved) keepUnsaved(*outcome.unsaved, outcome.screenEndsLine);
+  // End the way the signal would have, so the caller sees why.
+  if (int signal = sessionEndingSignal(); signal != 0) endBySessionSignal(signal);
+  return 0;
+}
+
+}  // namespace torvin

@@ -1,0 +1,12 @@
+// The program from start to end on the standard console: menus, then whatever must happen once
+// the terminal is put back.
+#pragma once
+
+namespace torvin {
+
+// Runs the main menu until Exit (returns 0) or until the session is ended from outside: then
+// the terminal is restored, a changed maze left in the editor is kept in the save folder, and
+// the process ends as the ending signal would have ended it (returns 0 after end of input).
+int runProgram();
+
+}  // namespace torvin

@@ -1,0 +1,16 @@
+// How a session ended by a signal is seen, and ended, once the terminal is put back.
+#pragma once
+
+namespace torvin {
+
+// The signal that ended the session or has arrived since it was closed, else 0
+// (always 0 where the system has no such signals).
+int sessionEndingSignal();
+
+// Whether the session ended because the terminal hung up: then no one is left to tell.
+bool sessionHungUp();
+
+// Ends the process by the signal's default action, so the caller sees why.
+void endBySessionSignal(int signal);
+
+}  // namespace torvin

@@ -1,0 +1,65 @@
+// The editor's undo and redo: each grid-changing command kept as the few cells it changed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace torvin {
+
+inline constexpr std::size_t kMaxUndoSteps = 100000;
+
+// Steps are recorded between begin() and end(): every cell written in between that
+// really changed, with `placed` before and after. A step that changed nothing is
+// dropped; one that did drops every step that could still be redone. The cells of
+// all steps share one store, so a step costs its changed cells and a small header,
+// whatever the maze's size.
+class EditHistory {
+ public:
+  explicit EditHistory(std::size_t maxSteps = kMaxUndoSteps) : maxSteps_(maxSteps) {}
+
+  // Opens a step for a command applied with the cursor on cursorCell.
+  void begin(int cursorCell, int placed);
+  bool recording() const { return open_; }
+  // Called for every cell write of the open step; writes that keep the value are not kept.
+  void record(int cell, char before, char after);
+  void end(int placed);
+
+  // Puts the grid and placed back as they were before the last step and returns the
+  // cell where it was applied; nothing when there is no step to undo.
+  std::optional<int> undo(std::vector<char>& grid, int& placed);
+  // Applies the last undone step again; nothing when there is none.
+  std::optional<int> redo(std::vector<char>& grid, int& placed);
+
+  void clear();
+  std::size_t undoableSteps() const { return applied_; }
+  std::size_t redoableSteps() const { return steps_.size() - applied_; }
+
+ private:
+  struct CellChange {
+    std::int32_t cell;
+    char before;
+    char after;
+  };
+  struct Step {
+    std::uint32_t changes;  // how many cells of the shared store belong to it
+    std::int32_t cursorCell;
+    std::int8_t placedBefore;
+    std::int8_t placedAfter;
+  };
+
+  void dropRedoSteps();
+  void dropOldestStep();
+
+  std::size_t maxSteps_;
+  std::deque<CellChange> changes_;  // the cells of every step, oldest first
+  std::deque<Step> steps_;
+  std::size_t applied_ = 0;         // steps in effect; those after them can be redone
+  std::size_t appliedChanges_ = 0;  // cells of the steps in effect
+  bool open_ = false;
+  Step pending_{};
+};
+
+}  // namespace torvin

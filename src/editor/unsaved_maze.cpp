@@ -1,0 +1,33 @@
+// Keeping a maze that the program was ended on before the user saved it.
+#include "editor/unsaved_maze.h"
+
+#include "console/home_folder.h"
+#include "editor/save_location.h"
+
+namespace torvin {
+
+namespace {
+
+constexpr std::string_view kRecoveredStem = "recovered";
+
+std::string withHomeAsTilde(const std::string& path) {
+  const std::string home = homeFolder();
+  if (home.empty() || home == "/" || path.rfind(home + "/", 0) != 0) return path;
+  return "~" + path.substr(home.size());
+}
+
+}  // namespace
+
+MazeWrite keepUnsavedMaze(const Maze& maze) {
+  std::string folder = saveFolder();
+  if (folder.empty()) return MazeWrite{false, std::string(kNoHomeFolder), {}};
+  folder.pop_back();  // the trailing separator; the file name is joined with "/"
+  return writeMazeFileUnderFreeName(folder, kRecoveredStem, maze.rows, maze.columns, maze.grid);
+}
+
+std::string keptMazeNotice(const MazeWrite& kept) {
+  if (kept.ok) return "torvin: your unsaved maze was kept in " + withHomeAsTilde(kept.path);
+  return "torvin: your unsaved maze could not be kept: " + kept.reason;
+}
+
+}  // namespace torvin

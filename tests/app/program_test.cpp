@@ -1,0 +1,218 @@
+// The whole program in a child process, ended each way it can be from outside: a changed maze in
+// the editor is kept in ~/map, and the program still ends as it would have.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/program.h"
+
+namespace torvin {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// From the main menu into a new 3 x 3 maze (Down, Enter, Enter, Enter).
+const std::string kToEditor = "\x1b[B\r\r\r";
+// Places the start on the top-left corner; the screen then shows the start glyph.
+const std::string kChange = " ";
+const std::string kChangedBody = "#18";
+
+std::string fileText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string bodyOf(const fs::path& path) {
+  const std::string text = fileText(path);
+  const std::size_t lineEnd = text.find('\n');
+  return lineEnd == std::string::npos ? "" : text.substr(lineEnd + 1);
+}
+
+// How the child ended and what it showed.
+struct Ending {
+  int status = 0;
+  std::string output;  // standard output and standard error
+};
+
+std::string describe(int status) {
+  if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+  return "exit " + std::to_string(WEXITSTATUS(status));
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* old = std::getenv("HOME")) oldHome_ = old;
+    std::string pattern = (fs::temp_directory_path() / "torvin-home-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    home_ = pattern;
+    setenv("HOME", home_.c_str(), 1);
+  }
+  void TearDown() override {
+    fs::remove_all(home_);
+    setenv("HOME", oldHome_.c_str(), 1);
+  }
+
+  // The program on a terminal of its own: the keys are typed, and once `shown` is on screen
+  // the signal is sent (again, until the program ends: one that lands just before a read
+  // is only seen by the next one).
+  Ending endBySignal(const std::string& keys, const std::string& shown, int signal) {
+    int terminal = -1;
+    winsize size{24, 80, 0, 0};
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
+    if (child == 0) _exit(runProgram());
+    Ending run;
+    if (child < 0) return run;
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    bool sent = false;
+    bool probeAnswered = false;
+    bool typed = false;
+    for (;;) {
+      pollfd output{terminal, POLLIN, 0};
+      if (poll(&output, 1, 50) > 0) {
+        char buffer[4096];
+        const ssize_t count = read(terminal, buffer, sizeof buffer);
+        if (count > 0) run.output.append(buffer, static_cast<std::size_t>(count));
+      }
+      // The glyph width probe, answered at once: one column.
+      if (!probeAnswered && run.output.find("\x1b[6n") != std::string::npos) {
+        EXPECT_EQ(write(terminal, "\x1b[2;2R", 6), 6);
+        probeAnswered = true;
+      }
+      // Typed once the menu is up: keys typed before raw mode would be taken as lines.
+      if (!typed && run.output.find("Ver 1.10b") != std::string::npos) {
+        EXPECT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+        typed = true;
+      }
+      if (waitpid(child, &run.status, WNOHANG) == child) break;
+      if (run.output.find(shown) != std::string::npos || sent) {
+        kill(child, signal);
+        sent = true;
+      }
+      if (Clock::now() > deadline) {
+        kill(child, SIGKILL);
+        waitpid(child, &run.status, 0);
+        ADD_FAILURE() << "the program did not end; output: " << run.output;
+        break;
+      }
+    }
+    drain(terminal, run.output);
+    close(terminal);
+    return run;
+  }
+
+  // The program with its keys from a pipe that then runs dry.
+  Ending endByEndOfInput(const std::string& keys) {
+    int input[2];
+    int output[2];
+    if (pipe(input) != 0 || pipe(output) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(input[0], STDIN_FILENO);
+      dup2(output[1], STDOUT_FILENO);
+      dup2(output[1], STDERR_FILENO);
+      close(input[1]);
+      close(output[0]);
+      _exit(runProgram());
+    }
+    close(input[0]);
+    close(output[1]);
+    EXPECT_EQ(write(input[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    close(input[1]);
+    Ending run;
+    drain(output[0], run.output);
+    close(output[0]);
+    waitpid(child, &run.status, 0);
+    return run;
+  }
+
+  static void drain(int fd, std::string& text) {
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = read(fd, buffer, sizeof buffer)) > 0)
+      text.append(buffer, static_cast<std::size_t>(count));
+  }
+
+  fs::path map(const std::string& name) const { return home_ / "map" / name; }
+
+  fs::path home_;
+  std::string oldHome_;
+};
+
+const std::string kEditorShown = "Location: X= 0, Y= 0";
+const std::string kChangeShown = "ⓢ";
+
+TEST_F(ProgramTest, EachWayOutKeepsAChangedMazeUnderTheNextFreeName) {
+  struct Case {
+    const char* way;
+    int signal;  // 0: the end of input
+    bool tells;  // whether the notice line is printed
+  };
+  const Case cases[] = {
+      {"end of input", 0, true},  {"SIGINT", SIGINT, true},  {"SIGTERM", SIGTERM, true},
+      {"SIGQUIT", SIGQUIT, true}, {"SIGHUP", SIGHUP, false},
+  };
+  const std::string notice = "torvin: your unsaved maze was kept in ~/map/recovered-2.mz";
+  for (const Case& c : cases) {
+    fs::remove_all(home_ / "map");
+    fs::create_directories(home_ / "map");
+    std::ofstream(map("recovered.mz")) << "someone else's";
+    const Ending run = c.signal == 0 ? endByEndOfInput(kToEditor + kChange)
+                                     : endBySignal(kToEditor + kChange, kChangeShown, c.signal);
+    if (c.signal == 0) {
+      EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << describe(run.status);
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == c.signal)
+          << c.way << ": " << describe(run.status);
+    }
+    EXPECT_EQ(fileText(map("recovered.mz")), "someone else's") << c.way;
+    EXPECT_EQ(bodyOf(map("recovered-2.mz")), kChangedBody) << c.way;
+    EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "map"), {}), 2) << c.way;
+    const std::size_t at = run.output.find("torvin:");
+    if (c.tells) {
+      ASSERT_NE(at, std::string::npos) << c.way;
+      // A line of its own, the last one, under the last screen.
+      EXPECT_EQ(run.output[at - 1], '\n') << c.way;
+      const std::string tail = run.output.substr(at);
+      EXPECT_TRUE(tail == notice + "\n" || tail == notice + "\r\n") << c.way << ": " << tail;
+    } else {
+      EXPECT_EQ(at, std::string::npos) << c.way;
+    }
+  }
+}
+
+TEST_F(ProgramTest, AnUnchangedMazeWritesNothingAndAFailedKeepDoesNotChangeTheEnd) {
+  Ending untouched = endBySignal(kToEditor, kEditorShown, SIGTERM);
+  EXPECT_TRUE(WIFSIGNALED(untouched.status) && WTERMSIG(untouched.status) == SIGTERM)
+      << describe(untouched.status);
+  EXPECT_FALSE(fs::exists(home_ / "map"));
+  EXPECT_EQ(untouched.output.find("torvin:"), std::string::npos);
+
+  std::ofstream(home_ / "map") << "in the way";
+  Ending blocked = endBySignal(kToEditor + kChange, kChangeShown, SIGTERM);
+  EXPECT_TRUE(WIFSIGNALED(blocked.status) && WTERMSIG(blocked.status) == SIGTERM)
+      << describe(blocked.status);
+  EXPECT_NE(blocked.output.find("torvin: your unsaved maze could not be kept: Not a directory"),
+            std::string::npos);
+  Ending ranDry = endByEndOfInput(kToEditor + kChange);
+  EXPECT_TRUE(WIFEXITED(ranDry.status) && WEXITSTATUS(ranDry.status) == 0)
+      << describe(ranDry.status);
+  EXPECT_EQ(fileText(home_ / "map"), "in the way");
+}
+
+}  // namespace
+}  // namespace torvin

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# A changed maze outlives the end of the program: a closed terminal or Ctrl+C keeps it in ~/map.
+source "$(dirname "$0")/lib.sh"
+
+MAP=$HOME_DIR/map
+
+# From the main menu to a new 3 x 3 maze with its start placed on the top-left corner.
+draw_a_maze() {
+  keys Down Enter
+  wait_for "ＭＺ  ＥＤＩＴＯＲ"
+  keys Enter
+  wait_for "Maze Size: [3] by 3"
+  keys Enter
+  wait_for "Location: X= 0, Y= 0"
+  keys Space
+  wait_for "ⓢ"
+}
+
+# The body after the header line: the start, then eight walls.
+expect_kept_maze() {
+  [ -f "$1" ] || fail "no maze kept in $1"
+  [ "$(tail -n +2 "$1")" = "#18" ] || fail "$1 holds '$(tail -n +2 "$1")', expected the body #18"
+}
+
+# The terminal closes (SIGHUP): nothing to tell, the maze is in recovered.mz.
+start_torvin
+draw_a_maze
+tmux kill-server
+for _ in $(seq 100); do
+  [ -f "$MAP/recovered.mz" ] && break
+  sleep 0.05
+done
+expect_kept_maze "$MAP/recovered.mz"
+
+# Ctrl+C: the next free name, and one line under the last screen says where.
+cp "$MAP/recovered.mz" "$WORK/first.mz"
+start_torvin
+draw_a_maze
+keys C-c
+expect_status 130
+expect_terminal_restored
+expect_kept_maze "$MAP/recovered-2.mz"
+cmp -s "$MAP/recovered.mz" "$WORK/first.mz" || fail "recovered.mz was replaced"
+wait_for "torvin: your unsaved maze was kept in ~/map/recovered-2.mz"
+[ "$(ls -A "$MAP" | wc -l)" = 2 ] || fail "stray files in $MAP: $(ls -A "$MAP")"
+echo "recovery: ok"
