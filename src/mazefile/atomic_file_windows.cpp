@@ -1,4 +1,5 @@
-// Replacing a file's contents all at once, so a failed write never damages the old file (Windows).
+// Writing a file all at once, over an old one or under a free name, so a failed write damages
+// nothing (Windows).
 #include <windows.h>
 
 #include <algorithm>
@@ -79,7 +80,30 @@ HANDLE createTemporary(const std::wstring& folder, std::wstring& name) {
   return INVALID_HANDLE_VALUE;
 }
 
+// A complete file on disk under a temporary name in `folder`, or the reason there is none.
+struct TemporaryFile {
+  std::wstring path;
+  std::string error;
+};
+
+TemporaryFile writeTemporary(const std::wstring& folder, std::string_view contents) {
+  TemporaryFile temporary;
+  const HANDLE file = createTemporary(folder, temporary.path);
+  if (file == INVALID_HANDLE_VALUE) return {L"", lastErrorText()};
+  const bool written = writeAll(file, contents) && FlushFileBuffers(file);
+  const DWORD error = GetLastError();
+  CloseHandle(file);
+  if (written) return temporary;
+  DeleteFileW(temporary.path.c_str());
+  return {L"", errorText(errnoForWindowsError(error))};
+}
+
 }  // namespace
+
+bool isExistingFile(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(widePath(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
 
 std::string replaceFileContents(const std::string& path, std::string_view contents) {
   const std::wstring target = widePath(path);
@@ -93,19 +117,49 @@ std::string replaceFileContents(const std::string& path, std::string_view conten
     return errorText(EISDIR);
   }
 
-  std::wstring temporary;
-  const HANDLE file = createTemporary(folder, temporary);
-  if (file == INVALID_HANDLE_VALUE) return lastErrorText();
-  bool written = writeAll(file, contents) && FlushFileBuffers(file);
-  DWORD error = GetLastError();
-  CloseHandle(file);
-  if (written && MoveFileExW(temporary.c_str(), target.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  const TemporaryFile temporary = writeTemporary(folder, contents);
+  if (!temporary.error.empty()) return temporary.error;
+  if (MoveFileExW(temporary.path.c_str(), target.c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return {};
   }
-  if (written) error = GetLastError();
-  DeleteFileW(temporary.c_str());
+  const DWORD error = GetLastError();
+  DeleteFileW(temporary.path.c_str());
   return errorText(errnoForWindowsError(error));
+}
+
+namespace {
+
+constexpr int kMostFreeNameTries = 9999;
+
+std::string numberedName(const std::string& folder, std::string_view stem,
+                         std::string_view extension, int number) {
+  std::string name = folder + "/" + std::string(stem);
+  if (number > 1) name += "-" + std::to_string(number);
+  return name + std::string(extension);
+}
+
+}  // namespace
+
+// A move without MOVEFILE_REPLACE_EXISTING fails on an existing name instead of replacing it.
+FileCreated createUnderFreeName(const std::string& folder, std::string_view stem,
+                                std::string_view extension, std::string_view contents) {
+  const std::wstring wideFolder = widePath(folder);
+  if (std::string failure = makeFolders(wideFolder); !failure.empty()) return {"", failure};
+  const TemporaryFile temporary = writeTemporary(wideFolder, contents);
+  if (!temporary.error.empty()) return {"", temporary.error};
+  FileCreated created{"", errorText(EEXIST)};
+  for (int number = 1; number <= kMostFreeNameTries; ++number) {
+    const std::string candidate = numberedName(folder, stem, extension, number);
+    if (MoveFileExW(temporary.path.c_str(), widePath(candidate).c_str(), MOVEFILE_WRITE_THROUGH)) {
+      return {candidate, ""};
+    }
+    const DWORD error = GetLastError();
+    created.error = errorText(errnoForWindowsError(error));
+    if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) break;
+  }
+  DeleteFileW(temporary.path.c_str());
+  return created;
 }
 
 }  // namespace torvin
