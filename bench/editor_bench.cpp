@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "console/console.h"
 #include "editor/maze_editor.h"
+#include "terminal/console.h"
 
 namespace torvin {
 namespace {

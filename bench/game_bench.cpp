@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "console/console.h"
 #include "game/game_fixtures.h"
 #include "game/maze_game.h"
 #include "game/shortest_way.h"
+#include "terminal/console.h"
 
 namespace torvin {
 namespace {

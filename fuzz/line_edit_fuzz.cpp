@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "console/character_width.h"
-#include "console/key_decoder.h"
-#include "console/line_edit_state.h"
-#include "console/line_limits.h"
-#include "console/line_view.h"
-#include "console/path_completion.h"
+#include "keys/key_decoder.h"
+#include "lineedit/line_edit_state.h"
+#include "lineedit/line_limits.h"
+#include "lineedit/line_view.h"
+#include "lineedit/path_completion.h"
+#include "text/character_width.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include "app/builtin_game.h"
 #include "app/menu.h"
-#include "console/console.h"
-#include "console/session_end.h"
 #include "mazefile/maze_file.h"
+#include "terminal/console.h"
+#include "terminal/session_end.h"
 
 namespace {
 

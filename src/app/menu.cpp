@@ -1,9 +1,9 @@
 // The record every menu screen and menu loop works on, with its key navigation.
 #include "app/menu.h"
 
-#include "console/console.h"
-#include "console/key_codes.h"
-#include "console/version.h"
+#include "app/version.h"
+#include "keys/key_codes.h"
+#include "terminal/console.h"
 
 namespace torvin {
 

@@ -16,13 +16,13 @@ void Menu::runMainMenu() {
 void Menu::runNewGameMenu() {
   runMenuLoop(
       &Menu::drawNewGameMenu, [](Menu& local) { local.runDifficulty(); },
-      [](Menu& local) { runCustomGame(local.console, local.done); });
+      [](Menu& local) { runCustomGame(local.console, local.version, local.done); });
 }
 
 void Menu::runEditorMenu() {
   runMenuLoop(
       &Menu::drawEditorMenu, [](Menu& local) { runNewMaze(local.console, local.done); },
-      [](Menu& local) { runLoadMaze(local.console, local.done); });
+      [](Menu& local) { runLoadMaze(local.console, local.version, local.done); });
 }
 
 // Enter on a level plays a fresh maze of it: a win unwinds to the main menu, a

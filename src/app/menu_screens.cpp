@@ -2,8 +2,8 @@
 #include <array>
 
 #include "app/menu.h"
-#include "console/console.h"
-#include "console/prompts.h"
+#include "screens/prompts.h"
+#include "terminal/console.h"
 
 namespace torvin {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/menu.h"
-#include "console/console.h"
-#include "console/session_end.h"
-#include "console/session_signal.h"
 #include "editor/unsaved_maze.h"
+#include "terminal/console.h"
+#include "terminal/session_end.h"
+#include "terminal/session_signal.h"
 
 namespace torvin {
 

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <string_view>
 
-#include "console/console.h"
-#include "console/key_codes.h"
 #include "editor/maze_editor.h"
+#include "keys/key_codes.h"
 #include "mazefile/maze.h"
+#include "terminal/console.h"
 
 namespace torvin {
 

@@ -1,9 +1,9 @@
 // The editor screen: size and location lines, the framed 17 x 35 window with its cursor and arrows.
 #include <string>
 
-#include "console/console.h"
 #include "editor/maze_editor.h"
 #include "mazefile/maze.h"
+#include "terminal/console.h"
 
 namespace torvin {
 

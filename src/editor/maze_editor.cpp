@@ -1,11 +1,11 @@
 // Setting up the edit state: a new maze of walls, or a maze file with its start and exit marked.
 #include "editor/maze_editor.h"
 
-#include "console/console.h"
-#include "console/display_name.h"
-#include "game/file_prompt.h"
 #include "game/maze_game.h"
 #include "mazefile/maze.h"
+#include "screens/file_prompt.h"
+#include "terminal/console.h"
+#include "text/display_name.h"
 
 namespace torvin {
 

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "console/console.h"
-#include "console/prompts.h"
-#include "console/session_end.h"
 #include "editor/maze_editor.h"
 #include "editor/maze_size_screen.h"
 #include "editor/save_dialog.h"
 #include "editor/unsaved_maze.h"
-#include "game/file_prompt.h"
+#include "screens/file_prompt.h"
+#include "screens/prompts.h"
+#include "terminal/console.h"
+#include "terminal/session_end.h"
 
 namespace torvin {
 
@@ -91,8 +91,8 @@ void runNewMaze(Console& console, int& done) {
   done = 1;
 }
 
-void runLoadMaze(Console& console, int& done) {
-  std::optional<ChosenMaze> chosen = askForMazeFile(console, acceptAnyMaze);
+void runLoadMaze(Console& console, std::string_view version, int& done) {
+  std::optional<ChosenMaze> chosen = askForMazeFile(console, version, acceptAnyMaze);
   if (chosen) {
     MazeEditor editor(console);
     editor.setUpMaze(*chosen);

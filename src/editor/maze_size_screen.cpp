@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "console/console.h"
-#include "console/key_codes.h"
-#include "console/prompts.h"
+#include "keys/key_codes.h"
 #include "mazefile/maze.h"
+#include "screens/prompts.h"
+#include "terminal/console.h"
 
 namespace torvin {
 

@@ -2,8 +2,8 @@
 // cursor, the wheel moves it three rows.
 #include <algorithm>
 
-#include "console/mouse_event.h"
 #include "editor/maze_editor.h"
+#include "keys/mouse_event.h"
 #include "mazefile/maze.h"
 
 namespace torvin {

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "console/console.h"
-#include "console/prompts.h"
 #include "editor/maze_editor.h"
 #include "editor/save_location.h"
 #include "editor/save_note.h"
-#include "mazefile/atomic_file.h"
+#include "files/atomic_file.h"
 #include "mazefile/maze_file.h"
+#include "screens/prompts.h"
+#include "terminal/console.h"
 
 namespace torvin {
 

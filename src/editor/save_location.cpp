@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "console/home_folder.h"
-#include "console/line_limits.h"
-#include "mazefile/system_error.h"
+#include "files/home_folder.h"
+#include "files/system_error.h"
+#include "lineedit/line_limits.h"
 
 namespace torvin {
 

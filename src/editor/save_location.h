@@ -12,6 +12,10 @@ struct SaveLocation {
   std::string error;
 };
 
+// The folder saved mazes go into, ending in a separator: "map" in the home folder, or
+// on Windows "C:\map\" as the game was designed; "" when there is none.
+std::string saveFolder();
+
 inline constexpr std::string_view kNoHomeFolder = "No home folder";
 
 // The name goes behind the save folder ("<home>/map/", on Windows "C:\map\") as typed,

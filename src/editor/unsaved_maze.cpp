@@ -1,8 +1,8 @@
 // Keeping a maze that the program was ended on before the user saved it.
 #include "editor/unsaved_maze.h"
 
-#include "console/home_folder.h"
 #include "editor/save_location.h"
+#include "files/home_folder.h"
 
 namespace torvin {
 

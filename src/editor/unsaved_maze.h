@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "console/session_end.h"
 #include "mazefile/maze.h"
 #include "mazefile/maze_file.h"
+#include "terminal/session_end.h"
 
 namespace torvin {
 

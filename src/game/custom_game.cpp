@@ -5,12 +5,12 @@
 #include <optional>
 #include <utility>
 
-#include "console/console.h"
-#include "console/prompts.h"
-#include "game/file_prompt.h"
 #include "game/maze_game.h"
 #include "game/play_stopwatch.h"
 #include "game/win_summary.h"
+#include "screens/file_prompt.h"
+#include "screens/prompts.h"
+#include "terminal/console.h"
 
 namespace torvin {
 
@@ -40,8 +40,8 @@ GameEnd playGame(MazeGame& game) {
   return GameEnd::Won;
 }
 
-void runCustomGame(Console& console, int& done) {
-  std::optional<ChosenMaze> chosen = askForMazeFile(console, unplayableReason);
+void runCustomGame(Console& console, std::string_view version, int& done) {
+  std::optional<ChosenMaze> chosen = askForMazeFile(console, version, unplayableReason);
   if (!chosen) {
     done = 1;
     return;

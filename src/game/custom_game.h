@@ -2,6 +2,8 @@
 // quit.
 #pragma once
 
+#include <string_view>
+
 namespace torvin {
 
 class Console;
@@ -19,6 +21,6 @@ GameEnd playGame(MazeGame& game);
 // The file prompt, then the game. Sets done to 1 when the player leaves without
 // winning (an empty path or a quit), so the New Game menu is shown again; leaves
 // it alone after a win, so the menus unwind to the main menu.
-void runCustomGame(Console& console, int& done);
+void runCustomGame(Console& console, std::string_view version, int& done);
 
 }  // namespace torvin

@@ -1,9 +1,9 @@
 // The game screen: the framed 19 x 19 window with its scroll arrows and the side panel.
 #include <string>
 
-#include "console/console.h"
-#include "console/prompts.h"
 #include "game/maze_game.h"
+#include "screens/prompts.h"
+#include "terminal/console.h"
 
 namespace torvin {
 

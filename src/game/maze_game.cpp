@@ -3,10 +3,10 @@
 
 #include <utility>
 
-#include "console/console.h"
-#include "console/display_name.h"
-#include "console/prompts.h"
 #include "game/shortest_way.h"
+#include "screens/prompts.h"
+#include "terminal/console.h"
+#include "text/display_name.h"
 
 namespace torvin {
 

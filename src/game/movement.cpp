@@ -1,7 +1,7 @@
 // The game's key handler: one arrow key moves the player by swapping cells, Escape asks to quit.
-#include "console/console.h"
-#include "console/key_codes.h"
 #include "game/maze_game.h"
+#include "keys/key_codes.h"
+#include "terminal/console.h"
 
 namespace torvin {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <cerrno>
 
+#include "files/system_error.h"
 #include "mazefile/maze_decoder.h"
 #include "mazefile/maze_file.h"
-#include "mazefile/system_error.h"
 
 namespace torvin {
 

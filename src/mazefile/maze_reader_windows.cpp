@@ -5,9 +5,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/windows_errors.h"
 #include "mazefile/maze_decoder.h"
 #include "mazefile/maze_file.h"
-#include "mazefile/windows_files.h"
+#include "text/windows_text.h"
 
 namespace torvin {
 
@@ -41,7 +42,7 @@ std::string feedFile(HANDLE file, MazeDecoder& decoder) {
 }  // namespace
 
 MazeRead readMazeFile(const std::string& path) {
-  const std::wstring wide = widePath(path);
+  const std::wstring wide = wideText(path);
   if (wide.empty()) return refused(std::strerror(ENOENT));
   // A folder is told apart before opening; devices ("CON", "NUL") and pipes open without
   // waiting and are refused before anything is read from them.

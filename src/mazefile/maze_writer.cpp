@@ -2,7 +2,7 @@
 #include <ctime>
 #include <random>
 
-#include "mazefile/atomic_file.h"
+#include "files/atomic_file.h"
 #include "mazefile/maze_file.h"
 
 namespace torvin {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "editor/maze_editor.h"
-#include "game/file_prompt.h"
 #include "mazefile/maze.h"
+#include "screens/file_prompt.h"
 #include "support/maze_rows.h"
 
 namespace torvin::testing {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/version.h"
 #include "editor/maze_flows.h"
 #include "mazefile/maze_file.h"
 #include "support/screen_text.h"
@@ -15,6 +16,11 @@
 
 namespace torvin {
 namespace {
+
+// Load Maze as the MZ Editor menu runs it.
+void loadMaze(Console& console, int& done) {
+  runLoadMaze(console, kVersionText, done);
+}
 
 namespace fs = std::filesystem;
 using testing::cp949;
@@ -291,7 +297,7 @@ TEST_F(MazeFlowsTest, ASavedMazeOpensAgainWithItsStartUnderTheCursor) {
                       "y\r");
   const std::string made = fileText(saved("noname.mz"));
   // A wrong path first, then the saved maze; it is saved again unchanged under the default name.
-  Run r = run(runLoadMaze,
+  Run r = run(loadMaze,
               "nowhere.mz\r~/map/noname.mz\r\x1by"
               "y\r");
   EXPECT_FALSE(r.ranOut);
@@ -311,7 +317,7 @@ TEST_F(MazeFlowsTest, ASavedMazeOpensAgainWithItsStartUnderTheCursor) {
 }
 
 TEST_F(MazeFlowsTest, LoadMazeLeavesOnAnEmptyLine) {
-  Run r = run(runLoadMaze, "\r");
+  Run r = run(loadMaze, "\r");
   EXPECT_FALSE(r.ranOut);
   EXPECT_EQ(r.done, 1);
   EXPECT_EQ(r.frames.size(), 1u);
@@ -320,9 +326,9 @@ TEST_F(MazeFlowsTest, LoadMazeLeavesOnAnEmptyLine) {
 TEST_F(MazeFlowsTest, LoadedMazeWithoutStartOrExitIsSavedWithoutThem) {
   const fs::path path = home_ / "plain.mz";
   std::ofstream(path) << "100 200 23 46\n19";  // nine walls
-  Run r = run(runLoadMaze, path.string() +
-                               "\r\x1by"
-                               "y\r");
+  Run r = run(loadMaze, path.string() +
+                            "\r\x1by"
+                            "y\r");
   EXPECT_EQ(r.done, 1);
   EXPECT_EQ(screenLines(r.frames.at(1))[12],
             cp949("   │" + std::string(32, ' ') + "●■■" + std::string(32, ' ') + "│"));

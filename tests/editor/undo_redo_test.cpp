@@ -1,8 +1,8 @@
 // Undo and redo in the editor: what comes back, where the cursor goes, and which commands count.
 #include <gtest/gtest.h>
 
-#include "console/mouse_event.h"
 #include "editor/editor_fixture.h"
+#include "keys/mouse_event.h"
 #include "support/scripted_console.h"
 
 namespace torvin {

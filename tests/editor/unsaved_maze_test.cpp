@@ -7,12 +7,18 @@
 #include <fstream>
 #include <string>
 
+#include "app/version.h"
 #include "editor/maze_flows.h"
 #include "editor/unsaved_maze.h"
 #include "support/scripted_console.h"
 
 namespace torvin {
 namespace {
+
+// Load Maze as the MZ Editor menu runs it.
+void loadMaze(Console& console, int& done) {
+  runLoadMaze(console, kVersionText, done);
+}
 
 namespace fs = std::filesystem;
 using testing::ScriptedConsole;
@@ -98,7 +104,7 @@ TEST_F(UnsavedMazeTest, AMazeAsItWasOpenedIsNotCarried) {
   const Case cases[] = {
       {"new maze untouched", runNewMaze, "\r\x1by"},
       {"start placed and taken away", runNewMaze, "\r  "},
-      {"loaded maze untouched", runLoadMaze, path.string() + "\r\x1b"},
+      {"loaded maze untouched", loadMaze, path.string() + "\r\x1b"},
       {"on the size screen", runNewMaze, "]]"},
   };
   for (const Case& c : cases) {
@@ -108,7 +114,7 @@ TEST_F(UnsavedMazeTest, AMazeAsItWasOpenedIsNotCarried) {
   }
 
   // A loaded maze is compared with the file as read: moving the start changes it.
-  const Ending moved = endOf(runLoadMaze, path.string() + "\r \x1b[D ");
+  const Ending moved = endOf(loadMaze, path.string() + "\r \x1b[D ");
   ASSERT_TRUE(moved.carriesMaze);
   EXPECT_EQ(cellsOf(moved.maze),
             "1s1101"

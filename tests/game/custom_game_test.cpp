@@ -1,5 +1,6 @@
 // The Custom Game from the file prompt to a win or a quit, driven by key strings.
 #include "game/custom_game.h"
+#include "app/version.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,10 +10,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "console/glyphs.h"
 #include "game/game_fixtures.h"
 #include "game/maze_game.h"
 #include "support/scripted_console.h"
+#include "text/glyphs.h"
 
 namespace torvin {
 namespace {
@@ -54,7 +55,7 @@ class CustomGameTest : public ::testing::Test {
 
   // Runs the flow on the keys; returns whether it ran out of keys.
   bool play(ScriptedConsole& s) {
-    return s.run([&] { runCustomGame(s.console(), done_); });
+    return s.run([&] { runCustomGame(s.console(), kVersionText, done_); });
   }
 
   fs::path folder_;

@@ -3,10 +3,10 @@
 
 #include <sstream>
 
-#include "console/glyphs.h"
 #include "game/game_fixtures.h"
 #include "game/maze_game.h"
 #include "support/scripted_console.h"
+#include "text/glyphs.h"
 
 namespace torvin {
 namespace {

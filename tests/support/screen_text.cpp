@@ -1,7 +1,7 @@
 // Reading screens back in tests: lines of a frame and columns in the code page 949 rendition.
 #include "support/screen_text.h"
 
-#include "console/glyphs.h"
+#include "text/glyphs.h"
 
 namespace torvin::testing {
 

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "terminal/console_sequences.h"
+
 namespace torvin::testing {
 namespace {
-
-constexpr std::string_view kClearAndHome = "\x1b[H\x1b[2J";
 
 // A temporary file, removed when closed, in binary mode on every platform.
 std::FILE* scratchFile() {

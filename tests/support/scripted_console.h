@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "console/rendition.h"
-#include "console/session_end.h"
+#include "terminal/console.h"
+#include "terminal/session_end.h"
+#include "text/rendition.h"
 
 namespace torvin::testing {
 

@@ -1,0 +1,10 @@
+// The folder saved mazes go into: "C:\map\", as the game was designed (Windows).
+#include "editor/save_location.h"
+
+namespace torvin {
+
+std::string saveFolder() {
+  return "C:\\map\\";
+}
+
+}  // namespace torvin

@@ -1,0 +1,225 @@
+// Writing a file all at once, over an old one or under a free name, so a failed write damages
+// nothing (POSIX).
+#include "files/atomic_file.h"
+#include "files/free_name.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+#include "files/system_error.h"
+
+namespace torvin {
+
+namespace {
+
+// As many links as the system itself follows in one path before it gives up.
+constexpr int kMaxLinksFollowed = 40;
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Like mkdir -p: every missing folder along `folder` is created with 0777 less the umask.
+std::string makeFolders(const std::string& folder) {
+  for (std::size_t end = 1; end <= folder.size(); ++end) {
+    if (end < folder.size() && folder[end] != '/') continue;
+    const std::string prefix = folder.substr(0, end);
+    struct stat status {};
+    if (stat(prefix.c_str(), &status) == 0) continue;
+    if (mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return systemErrorText(errno);
+  }
+  return {};
+}
+
+// The file a save writes: the path with the symbolic links of its last part followed, so that
+// the file a link points to is replaced in its own folder and the link stays.
+struct SaveTarget {
+  std::string path;
+  bool exists = false;
+  struct stat status {};
+  int error = 0;  // errno when the path cannot be followed
+};
+
+// The path a link points to, relative to the link's folder unless absolute; "" leaves errno set.
+std::string linkTarget(const std::string& link) {
+  std::vector<char> target(PATH_MAX);
+  const ssize_t length = readlink(link.c_str(), target.data(), target.size());
+  if (length < 0) return {};
+  if (static_cast<std::size_t>(length) == target.size()) {
+    errno = ENAMETOOLONG;
+    return {};
+  }
+  const std::string pointed(target.data(), static_cast<std::size_t>(length));
+  return !pointed.empty() && pointed.front() == '/' ? pointed : folderOf(link) + "/" + pointed;
+}
+
+SaveTarget findSaveTarget(std::string path) {
+  for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+    SaveTarget target{path};
+    if (lstat(path.c_str(), &target.status) != 0) {
+      if (errno != ENOENT) target.error = errno;  // a missing file is simply created
+      return target;
+    }
+    target.exists = true;
+    if (!S_ISLNK(target.status.st_mode)) return target;
+    path = linkTarget(path);
+    if (path.empty()) return SaveTarget{target.path, false, {}, errno};
+  }
+  return SaveTarget{path, false, {}, ELOOP};
+}
+
+// An existing file is replaced only where it could have been written in place: one the user may
+// not write (made read-only, say) keeps its contents, though its folder would allow a rename.
+std::string refusalToReplace(const SaveTarget& target) {
+  if (S_ISDIR(target.status.st_mode)) return systemErrorText(EISDIR);
+  if (!S_ISREG(target.status.st_mode)) return "Not a regular file";
+  const int descriptor = open(target.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return systemErrorText(errno);
+  close(descriptor);
+  return {};
+}
+
+mode_t currentUmask() {
+  // The umask can only be read by setting it; the program runs on one thread.
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+bool writeAll(int descriptor, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = write(descriptor, contents.data(), contents.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    contents.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Gives the new file the old one's owner and permission bits, or those of a new file. The owner
+// is kept where the system allows it (a superuser saving someone else's maze); elsewhere the
+// change is refused and the file becomes the saver's, as a new one would.
+bool takeOverMode(int descriptor, const SaveTarget& target) {
+  if (!target.exists) return fchmod(descriptor, 0666 & ~currentUmask()) == 0;
+  const struct stat& old = target.status;
+  const bool sameOwner = old.st_uid == geteuid() && old.st_gid == getegid();
+  if (!sameOwner && fchown(descriptor, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
+    return false;
+  }
+  return fchmod(descriptor, old.st_mode & 07777) == 0;
+}
+
+// Makes the rename itself durable; a failure here leaves the new file in place, so it is
+// not reported.
+void syncFolder(const std::string& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
+// Where fsync leaves the data in the drive's own cache (macOS), F_FULLFSYNC flushes that too.
+int syncToDisk(int descriptor) {
+#ifdef F_FULLFSYNC
+  if (fcntl(descriptor, F_FULLFSYNC) == 0) return 0;
+#endif
+  return fsync(descriptor);
+}
+
+// Fills the temporary file and gives it its final mode; false leaves errno set.
+bool fillTemporary(int descriptor, std::string_view contents, const SaveTarget& target) {
+  return writeAll(descriptor, contents) && takeOverMode(descriptor, target) &&
+         syncToDisk(descriptor) == 0;
+}
+
+// A complete file on disk under a temporary name in `folder`, or the reason there is none.
+struct TemporaryFile {
+  std::string path;
+  std::string error;
+};
+
+// The file gets the owner and mode that `target` calls for (those of a new file when it does
+// not exist).
+TemporaryFile writeTemporary(const std::string& folder, std::string_view contents,
+                             const SaveTarget& target) {
+  std::string pattern = folder + "/.torvin-save.XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+  if (descriptor < 0) return {"", systemErrorText(errno)};
+  bool written = fillTemporary(descriptor, contents, target);
+  int error = errno;
+  if (close(descriptor) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written) return {name.data(), ""};
+  unlink(name.data());
+  return {"", systemErrorText(error)};
+}
+
+// Writes a temporary file in the target's folder and renames it over the target.
+std::string writeBeside(const SaveTarget& target, std::string_view contents) {
+  const std::string folder = folderOf(target.path);
+  const TemporaryFile temporary = writeTemporary(folder, contents, target);
+  if (!temporary.error.empty()) return temporary.error;
+  if (std::rename(temporary.path.c_str(), target.path.c_str()) == 0) {
+    syncFolder(folder);
+    return {};
+  }
+  const int error = errno;
+  unlink(temporary.path.c_str());
+  return systemErrorText(error);
+}
+
+}  // namespace
+
+bool isExistingFile(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::string replaceFileContents(const std::string& path, std::string_view contents) {
+  if (path.empty()) return systemErrorText(ENOENT);
+  if (path.back() == '/') return systemErrorText(EISDIR);
+  if (std::string failure = makeFolders(folderOf(path)); !failure.empty()) return failure;
+  const SaveTarget target = findSaveTarget(path);
+  if (target.error != 0) return systemErrorText(target.error);
+  if (target.exists) {
+    if (std::string refusal = refusalToReplace(target); !refusal.empty()) return refusal;
+  }
+  return writeBeside(target, contents);
+}
+
+FileCreated createUnderFreeName(const std::string& folder, std::string_view stem,
+                                std::string_view extension, std::string_view contents) {
+  if (std::string failure = makeFolders(folder); !failure.empty()) return {"", failure};
+  const TemporaryFile temporary = writeTemporary(folder, contents, SaveTarget{});
+  if (!temporary.error.empty()) return {"", temporary.error};
+  FileCreated created{"", systemErrorText(EEXIST)};
+  // A link, unlike a rename, fails on an existing name instead of replacing it.
+  for (int number = 1; number <= kMostFreeNameTries; ++number) {
+    const std::string candidate = numberedName(folder, stem, extension, number);
+    if (link(temporary.path.c_str(), candidate.c_str()) == 0) {
+      created = {candidate, ""};
+      break;
+    }
+    const int error = errno;
+    created.error = systemErrorText(error);
+    if (error != EEXIST) break;
+  }
+  unlink(temporary.path.c_str());
+  if (created.error.empty()) syncFolder(folder);
+  return created;
+}
+
+}  // namespace torvin

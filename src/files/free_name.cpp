@@ -1,0 +1,13 @@
+// The names tried, in order, when a file must be created without replacing another.
+#include "files/free_name.h"
+
+namespace torvin {
+
+std::string numberedName(const std::string& folder, std::string_view stem,
+                         std::string_view extension, int number) {
+  std::string name = folder + "/" + std::string(stem);
+  if (number > 1) name += "-" + std::to_string(number);
+  return name + std::string(extension);
+}
+
+}  // namespace torvin

@@ -1,0 +1,16 @@
+// The names tried, in order, when a file must be created without replacing another.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace torvin {
+
+// How far the numbering goes before a folder counts as full.
+inline constexpr int kMostFreeNameTries = 9999;
+
+// folder/stem + extension for number 1, then folder/stem-2 + extension, stem-3 ...
+std::string numberedName(const std::string& folder, std::string_view stem,
+                         std::string_view extension, int number);
+
+}  // namespace torvin

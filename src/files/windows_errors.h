@@ -1,0 +1,10 @@
+// Windows error codes as errno values, so that failures read the same as on other systems.
+#pragma once
+
+namespace torvin {
+
+// The errno value that stands for a Windows error code ("No such file or directory",
+// "Permission denied" ...).
+int errnoForWindowsError(unsigned long error);
+
+}  // namespace torvin

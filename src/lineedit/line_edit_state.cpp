@@ -1,0 +1,274 @@
+// The line being typed at a prompt: its text, cursor, history walk and completion, fed key by key.
+#include "lineedit/line_edit_state.h"
+
+#include <utility>
+
+#include "keys/key_codes.h"
+#include "lineedit/line_limits.h"
+#include "lineedit/path_completion.h"
+#include "text/character_width.h"
+
+namespace torvin {
+namespace {
+
+constexpr int ctrl(char letter) {
+  return letter - '@';
+}
+
+constexpr int kBackspace = 127;
+constexpr int kTab = 9;
+
+bool isContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+LineEditState::LineEditState(Rendition rendition, std::vector<std::string> history,
+                             PathCompleter* completer)
+    : rendition_(rendition),
+      history_(std::move(history)),
+      historyIndex_(history_.size()),
+      completer_(completer) {}
+
+LineEditResult LineEditState::feed(const InputKey& key) {
+  if (pasting_) return feedPasted(key);
+  bool tab = key.kind == KeyKind::BackTab || (key.kind == KeyKind::Byte && key.code == kTab);
+  if (completer_ != nullptr && !tab) completer_->reset();  // a round of Tabs ends
+  if (key.kind == KeyKind::Byte && key.code >= 0x20 && key.code != kBackspace) {
+    return typeTextByte(static_cast<unsigned char>(key.code));
+  }
+  LineEditResult flushed = flushPartial();
+  LineEditResult result = LineEditResult::Editing;
+  switch (key.kind) {
+    case KeyKind::Byte:
+      result = feedByte(key.code);
+      break;
+    case KeyKind::Extended:
+      result = feedExtended(key.code);
+      break;
+    case KeyKind::BackTab:
+      result = complete(true);
+      break;
+    case KeyKind::PasteStart:
+      pasting_ = true;
+      pasteCut_ = false;
+      break;
+    case KeyKind::Function:
+    case KeyKind::PasteEnd:
+    case KeyKind::Mouse:
+      break;
+  }
+  return result == LineEditResult::Editing ? flushed : result;
+}
+
+LineEditResult LineEditState::feedByte(int byte) {
+  switch (byte) {
+    case kEnter:
+    case '\n':
+      return LineEditResult::Accepted;
+    case kEscape:
+      replaceLine("");
+      break;
+    case ctrl('A'):
+      cursor_ = 0;
+      break;
+    case ctrl('E'):
+      cursor_ = line_.size();
+      break;
+    case ctrl('B'):
+      cursor_ = previousBoundary(cursor_);
+      break;
+    case ctrl('F'):
+      cursor_ = nextBoundary(cursor_);
+      break;
+    case ctrl('H'):
+    case kBackspace:
+      erase(previousBoundary(cursor_), cursor_);
+      break;
+    case ctrl('D'):
+      erase(cursor_, nextBoundary(cursor_));
+      break;
+    case ctrl('K'):
+      erase(cursor_, line_.size());
+      break;
+    case ctrl('U'):
+      erase(0, cursor_);
+      break;
+    case ctrl('W'):
+      erase(wordStartBefore(cursor_), cursor_);
+      break;
+    case ctrl('P'):
+      walkHistory(-1);
+      break;
+    case ctrl('N'):
+      walkHistory(1);
+      break;
+    case kTab:
+      return complete(false);
+    default:
+      break;  // every other control key means nothing here
+  }
+  return LineEditResult::Editing;
+}
+
+LineEditResult LineEditState::feedExtended(int code) {
+  switch (code) {
+    case kLeft:
+      cursor_ = previousBoundary(cursor_);
+      break;
+    case kRight:
+      cursor_ = nextBoundary(cursor_);
+      break;
+    case kHome:
+      cursor_ = 0;
+      break;
+    case kEnd:
+      cursor_ = line_.size();
+      break;
+    case kDelete:
+      erase(cursor_, nextBoundary(cursor_));
+      break;
+    case kUp:
+      walkHistory(-1);
+      break;
+    case kDown:
+      walkHistory(1);
+      break;
+    default:
+      break;  // Page Up, Page Down, Insert, F11, F12
+  }
+  return LineEditResult::Editing;
+}
+
+// Pasted text is typed up to the limit; line breaks, control bytes and keys are
+// dropped, so a paste never accepts the line.
+LineEditResult LineEditState::feedPasted(const InputKey& key) {
+  if (key.kind == KeyKind::PasteEnd) {
+    pasting_ = false;
+    LineEditResult flushed = flushPartial();
+    return pasteCut_ ? LineEditResult::Bell : flushed;
+  }
+  if (key.kind == KeyKind::Byte && key.code >= 0x20 && key.code != kBackspace) {
+    if (typeTextByte(static_cast<unsigned char>(key.code)) == LineEditResult::Bell) {
+      pasteCut_ = true;
+    }
+  }
+  return LineEditResult::Editing;
+}
+
+// Bytes of a character are gathered until it is whole, so a character is taken
+// or refused whole and none of its bytes is left behind for another key.
+LineEditResult LineEditState::typeTextByte(unsigned char byte) {
+  if (!partial_.empty()) {
+    bool continues =
+        usesCodePage949(rendition_) ? byte >= 0x41 && byte <= 0xFE : isContinuation(byte);
+    if (!continues) {
+      LineEditResult flushed = flushPartial();
+      LineEditResult typed = typeTextByte(byte);
+      return typed == LineEditResult::Editing ? flushed : typed;
+    }
+    partial_.push_back(static_cast<char>(byte));
+    if (partial_.size() < partialLength()) return LineEditResult::Editing;
+    std::string whole = std::exchange(partial_, "");
+    CharacterSpan span = characterAt(whole, 0, rendition_);
+    if (span.length == whole.size())
+      return span.printable ? insert(whole) : LineEditResult::Editing;
+    partial_ = whole;  // overlong or out of range: each byte on its own
+    return flushPartial();
+  }
+  partial_.push_back(static_cast<char>(byte));
+  if (partialLength() > 1) return LineEditResult::Editing;
+  return flushPartial();
+}
+
+// The bytes a character starting with the first partial byte needs; 1 when that
+// byte starts no longer character.
+std::size_t LineEditState::partialLength() const {
+  unsigned char first = static_cast<unsigned char>(partial_.front());
+  if (usesCodePage949(rendition_)) return first >= 0x81 && first <= 0xFE ? 2 : 1;
+  return first >= 0xF0 && first < 0xF5   ? 4
+         : first >= 0xE0 && first < 0xF0 ? 3
+         : first >= 0xC2 && first < 0xE0 ? 2
+                                         : 1;
+}
+
+// An unfinished character: each byte is a character of its own.
+LineEditResult LineEditState::flushPartial() {
+  LineEditResult result = LineEditResult::Editing;
+  for (char byte : std::exchange(partial_, "")) {
+    if (insert(std::string(1, byte)) == LineEditResult::Bell) result = LineEditResult::Bell;
+  }
+  return result;
+}
+
+LineEditResult LineEditState::insert(const std::string& character) {
+  if (line_.size() + character.size() > kMaxLineLength) return LineEditResult::Bell;
+  line_.insert(cursor_, character);
+  // A lone byte may join its neighbours into one character; the cursor then
+  // moves past the whole of it.
+  cursor_ = boundaryFrom(cursor_ + character.size());
+  return LineEditResult::Editing;
+}
+
+LineEditResult LineEditState::complete(bool backwards) {
+  if (completer_ == nullptr) return LineEditResult::Editing;
+  std::optional<std::string> completed = completer_->complete(line_, backwards);
+  if (!completed || completed->size() > kMaxLineLength) {
+    completer_->reset();
+    return LineEditResult::Bell;
+  }
+  replaceLine(*completed);
+  return LineEditResult::Editing;
+}
+
+void LineEditState::replaceLine(std::string line) {
+  line_ = std::move(line);
+  cursor_ = line_.size();
+}
+
+void LineEditState::walkHistory(int step) {
+  std::size_t target = historyIndex_ + step;
+  if (step < 0 && historyIndex_ == 0) return;
+  if (target > history_.size()) return;
+  if (historyIndex_ == history_.size()) keptLine_ = line_;
+  historyIndex_ = target;
+  replaceLine(target == history_.size() ? keptLine_ : history_[target]);
+}
+
+void LineEditState::erase(std::size_t from, std::size_t to) {
+  line_.erase(from, to - from);
+  cursor_ = boundaryFrom(from);  // the bytes either side of the gap may now be one character
+}
+
+std::size_t LineEditState::boundaryFrom(std::size_t offset) const {
+  std::size_t at = 0;
+  while (at < offset && at < line_.size())
+    at += characterAt(line_, at, rendition_).length;
+  return at;
+}
+
+std::size_t LineEditState::nextBoundary(std::size_t offset) const {
+  return offset >= line_.size() ? line_.size() : boundaryFrom(offset + 1);
+}
+
+std::size_t LineEditState::previousBoundary(std::size_t offset) const {
+  std::size_t last = 0;
+  for (std::size_t at = 0; at < offset && at < line_.size();) {
+    last = at;
+    at += characterAt(line_, at, rendition_).length;
+  }
+  return last;
+}
+
+// As a shell does: the spaces before the cursor, then the word before them.
+std::size_t LineEditState::wordStartBefore(std::size_t offset) const {
+  std::size_t at = offset;
+  while (at > 0 && line_[at - 1] == ' ')
+    --at;
+  while (at > 0 && line_[at - 1] != ' ')
+    --at;
+  return at;
+}
+
+}  // namespace torvin

@@ -1,0 +1,46 @@
+// The file prompt screen, where the Custom Game and Load Maze ask for a maze file's path.
+#include "screens/file_prompt.h"
+
+#include "mazefile/maze_file.h"
+#include "screens/prompts.h"
+#include "terminal/console.h"
+
+namespace torvin {
+
+void drawFilePrompt(Console& console, std::string_view version, std::string_view error) {
+  console.clearScreen();
+  console.print("\n  ");
+  console.print(version);
+  if (error.empty()) {
+    printRepeated(console, "\n", 3);
+  } else {
+    console.print("\n\n  Error! ");
+    console.print(error);
+    console.print("!\n");
+  }
+  printRepeated(console, "\n", 2);
+  printRepeated(console, "  ", 10);
+  console.print("ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ\n");
+  printRepeated(console, "\n", 7);
+  printRepeated(console, "  ", 8);
+  console.print("If You Type Nothing, then Go Back to Before Menu.\n");
+  printRepeated(console, "  ", 5);
+  printRepeated(console, "─", 30);
+  console.print("\n");
+  printRepeated(console, "  ", 6);
+}
+
+std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view version,
+                                         const MazeCheck& check) {
+  std::string error;
+  for (;;) {
+    drawFilePrompt(console, version, error);
+    std::string path = console.readLine(LineKind::Path);
+    if (path.empty()) return std::nullopt;
+    MazeRead read = readMazeFile(path);
+    error = read.ok ? check(read.maze) : read.reason;
+    if (error.empty()) return ChosenMaze{path, std::move(read.maze)};
+  }
+}
+
+}  // namespace torvin

@@ -1,0 +1,32 @@
+// The file prompt screen, where the Custom Game and Load Maze ask for a maze file's path.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "mazefile/maze.h"
+
+namespace torvin {
+
+class Console;
+
+// Draws the prompt under the version line; a non-empty error shows as
+// "  Error! <error>!" on line 4.
+void drawFilePrompt(Console& console, std::string_view version, std::string_view error);
+
+struct ChosenMaze {
+  std::string path;
+  Maze maze;
+};
+
+// Says why a maze that was read cannot be used here, or "" to take it.
+using MazeCheck = std::function<std::string(const Maze&)>;
+
+// Asks until a typed path opens, reads as a maze and passes check; each failure
+// shows the prompt again with its error line. Nothing when the line is empty.
+std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view version,
+                                         const MazeCheck& check);
+
+}  // namespace torvin

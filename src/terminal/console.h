@@ -1,0 +1,134 @@
+// The terminal as the rest of the program sees it: frames out, keys and typed lines in.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "keys/key_decoder.h"
+#include "keys/mouse_event.h"
+#include "terminal/active_clock.h"
+#include "text/rendition.h"
+
+// printf-style checking of format strings where the compiler has it.
+#if defined(__GNUC__)
+#define TORVIN_PRINTF_FORMAT(formatIndex, firstArgument) \
+  __attribute__((format(printf, formatIndex, firstArgument)))
+#else
+#define TORVIN_PRINTF_FORMAT(formatIndex, firstArgument)
+#endif
+
+namespace torvin {
+
+// A key byte as readKey() gives it, or a mouse event (then key is 0).
+struct ConsoleInput {
+  int key = 0;
+  std::optional<MouseEvent> mouse;
+};
+
+enum class LineKind {
+  Path,  // a maze file to open: Tab completes file paths, a leading "~/" means the home folder
+  Name,  // a save name: taken as typed, with a history of its own
+};
+
+// Owns the input and output descriptors. Screens are built in memory and reach the
+// terminal in one write, at the latest when the next key or line is read, so nothing
+// flickers and every prompt is visible before its answer is read.
+//
+// Reads throw SessionEnded when the input ends or a terminating signal arrives; the
+// entry point catches it, and the destructor puts the terminal back as it was.
+class Console {
+ public:
+  // On a terminal: raw mode, signal handling and the line editor. On anything else
+  // (a pipe, a file, a test) plain byte reads with the same key decoding.
+  Console(int inputFd, int outputFd, Rendition rendition);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // The console of this process: standard input and output, with the rendition
+  // chosen from the locale and, on a terminal, from a probe of glyph width.
+  static std::unique_ptr<Console> openStandard();
+  // The same on any descriptors, with the rendition the locale asks for.
+  static std::unique_ptr<Console> open(int inputFd, int outputFd, Rendition forLocale);
+
+  Rendition rendition() const { return rendition_; }
+
+  // Starts a new screen; whatever was not yet sent would be wiped by it anyway.
+  void clearScreen();
+  // The program's own text: its glyphs are converted to the rendition.
+  void print(std::string_view text);
+  void printf(const char* format, ...) TORVIN_PRINTF_FORMAT(2, 3);
+  // Bytes that are already in the terminal's encoding and safe to show (file names
+  // made safe by displayName).
+  void printRaw(std::string_view bytes);
+  // Sends the pending output; reads do this themselves.
+  void flush();
+
+  // The next key byte, widened from a signed char: extended keys arrive as a
+  // prefix (0 or -32) followed by their code byte.
+  int readKey();
+  // The next key byte or mouse event, for the one screen that reports the mouse.
+  ConsoleInput readInput();
+
+  // Turns the terminal's mouse reporting on or off; it is off at the start and
+  // turned off again on the way out and while the process is suspended. Without a
+  // terminal nothing is sent, but the state is kept all the same.
+  void reportMouse(bool on);
+  bool reportingMouse() const { return reportingMouse_; }
+  // One typed line of at most 255 bytes, without its line end. The text after the
+  // last line break already on screen is taken as the line's prompt.
+  std::string readLine(LineKind kind);
+
+  // Bytes written since the last clear: what the terminal shows now.
+  const std::string& currentScreen() const { return screen_; }
+
+  // A monotonic time that leaves out every span the program spent suspended.
+  std::chrono::milliseconds activeTime() const { return clock_.activeTime(); }
+
+ private:
+  // The terminal or console behind the descriptors: one definition per platform.
+  struct Device;
+
+  int readAnyKey();
+  void sendMouseMode(bool on);
+  void waitForKeys(bool forLine);
+  void redrawScreen();
+  void showScreen();
+  bool screenFits();
+  std::string readPlainLine();
+  std::string readEditedLine(LineKind kind);
+  void send(std::string_view bytes);
+
+  // Each platform's side (console_posix.cpp, console_windows.cpp).
+  // One byte of input that is not a terminal. Keys typed while the size notice
+  // stands are dropped, unless checkSize is off.
+  bool readByte(unsigned char& byte, bool checkSize = true);
+  bool feedInput();  // feeds the decoder the next input; false at its end
+  bool waitForInput(int milliseconds);
+  void checkSignals();
+  void suspend();  // Ctrl+Z, where the system has it
+  bool writeAll(std::string_view bytes);
+  void probeGlyphWidth();
+
+  int inputFd_;
+  int outputFd_;
+  Rendition rendition_;
+  KeyDecoder decoder_;
+  bool inputEnded_ = false;
+  bool reportingMouse_ = false;
+  bool showingSizeNotice_ = false;
+  std::string pending_;  // built, not yet written
+  std::string screen_;   // written or pending since the last clear, for a redraw on resume
+  std::unique_ptr<Device> device_;        // null unless input and output are a terminal
+  std::vector<std::string> pathHistory_;  // lines typed at the file prompts, oldest first
+  std::vector<std::string> nameHistory_;  // save names typed
+  std::function<void()> redrawLine_;      // while a line is edited: draws it after the prompt
+  ActiveClock clock_;
+};
+
+}  // namespace torvin

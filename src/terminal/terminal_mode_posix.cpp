@@ -1,0 +1,192 @@
+// Raw mode and signals: the only place that changes the terminal's settings.
+#include "terminal/terminal_mode.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <iterator>
+
+#include "terminal/terminal_undo.h"
+
+namespace torvin {
+namespace {
+
+volatile std::sig_atomic_t gTerminationSignal = 0;
+volatile std::sig_atomic_t gSuspendRequested = 0;
+volatile std::sig_atomic_t gResized = 0;
+
+constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kFatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+
+// What the fatal-signal handler needs, copied where it can read them without a lock.
+termios gOriginalSettings{};
+volatile std::sig_atomic_t gTerminalFd = -1;
+volatile std::sig_atomic_t gOutputFd = -1;
+
+// The actions found for the fatal signals, put back on the way out (a sanitizer's, say).
+struct sigaction gPreviousFatal[std::size(kFatalSignals)];
+
+// Room to run the fatal-signal handler when the fault is a stack overflow.
+alignas(16) char gAlternateStack[64 * 1024];
+
+void recordSignal(int signal) {
+  if (signal == SIGTSTP) {
+    gSuspendRequested = 1;
+  } else if (signal == SIGWINCH) {
+    gResized = 1;
+  } else {
+    gTerminationSignal = signal;
+  }
+}
+
+// Only async-signal-safe calls: the process may be anywhere, its heap or stack broken. The
+// default action then ends it, so the status and any core dump are the signal's own.
+void restoreAndDie(int signal) {
+  if (gTerminalFd >= 0) {
+    writeTerminalUndo(gOutputFd);
+    tcsetattr(gTerminalFd, TCSANOW, &gOriginalSettings);
+  }
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
+  raise(signal);  // blocked until the handler returns; a fault recurs at once anyway
+}
+
+void useAlternateStack() {
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
+  stack_t ours{};
+  ours.ss_sp = gAlternateStack;
+  ours.ss_size = sizeof gAlternateStack;
+  sigaltstack(&ours, nullptr);
+}
+
+void installFatal(int signal, struct sigaction& previous) {
+  struct sigaction action {};
+  action.sa_handler = restoreAndDie;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_ONSTACK;
+  sigaction(signal, &action, &previous);
+}
+
+// Without SA_RESTART a blocking read returns EINTR, so the reader sees the signal
+// at once instead of after the next key.
+void install(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  sigaction(signal, &action, nullptr);
+}
+
+// Blocks or unblocks the signals that end the program.
+void changeHeld(int how) {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int signal : kTerminationSignals)
+    sigaddset(&held, signal);
+  sigprocmask(how, &held, nullptr);
+}
+
+}  // namespace
+
+TerminalMode::TerminalMode(int inputFd, int outputFd) : fd_(inputFd), outputFd_(outputFd) {
+  tcgetattr(fd_, &original_);
+  gOriginalSettings = original_;
+  gOutputFd = outputFd_;
+  gTerminalFd = fd_;
+  useAlternateStack();
+  for (std::size_t at = 0; at < std::size(kFatalSignals); ++at)
+    installFatal(kFatalSignals[at], gPreviousFatal[at]);
+  for (int signal : kTerminationSignals)
+    install(signal, recordSignal);
+  changeHeld(SIG_UNBLOCK);  // held by an earlier console of this process, or by the parent
+  install(SIGTSTP, recordSignal);
+  install(SIGWINCH, recordSignal);
+  enterRaw();
+}
+
+TerminalMode::~TerminalMode() {
+  writeAndClearTerminalUndo(outputFd_);
+  restore();
+  gTerminalFd = -1;
+  // The program has still to finish (keep an unsaved maze, say), and a hang-up may send its
+  // signals late and more than once: from here on they wait; see endingSignal.
+  changeHeld(SIG_BLOCK);
+  for (std::size_t at = 0; at < std::size(kFatalSignals); ++at)
+    sigaction(kFatalSignals[at], &gPreviousFatal[at], nullptr);
+  for (int signal : kTerminationSignals)
+    install(signal, SIG_DFL);
+  install(SIGTSTP, SIG_DFL);
+  install(SIGWINCH, SIG_DFL);
+}
+
+void TerminalMode::enterRaw() {
+  termios raw = original_;
+  // Byte by byte, no echo, Enter as 13; ISIG stays so Ctrl+C and Ctrl+Z still work,
+  // and output processing stays so a line break starts the next line.
+  raw.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON | ISTRIP | INPCK | BRKINT);
+  raw.c_lflag &= ~(ECHO | ICANON | IEXTEN);
+  raw.c_cflag |= CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(fd_, TCSADRAIN, &raw);
+  raw_ = true;
+}
+
+void TerminalMode::restore() {
+  tcsetattr(fd_, TCSADRAIN, &original_);
+  raw_ = false;
+}
+
+int TerminalMode::endingSignal() {
+  if (gTerminationSignal != 0) return gTerminationSignal;
+  sigset_t pending;
+  sigemptyset(&pending);
+  sigpending(&pending);
+  for (int signal : kTerminationSignals) {
+    if (sigismember(&pending, signal) == 1) return signal;
+  }
+  return 0;
+}
+
+void TerminalMode::endBySignal(int signal) {
+  install(signal, SIG_DFL);
+  raise(signal);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);  // delivered here if it was held
+}
+
+int TerminalMode::terminationSignal() {
+  return gTerminationSignal;
+}
+
+bool TerminalMode::takeSuspendRequest() {
+  if (gSuspendRequested == 0) return false;
+  gSuspendRequested = 0;
+  return true;
+}
+
+bool TerminalMode::takeResize() {
+  if (gResized == 0) return false;
+  gResized = 0;
+  return true;
+}
+
+void TerminalMode::suspendProcess() {
+  bool wasRaw = raw_;
+  restore();
+  stopProcess();
+  if (wasRaw) enterRaw();
+}
+
+void TerminalMode::stopProcess() {
+  install(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);  // stops here until the shell continues the process
+  install(SIGTSTP, recordSignal);
+}
+
+}  // namespace torvin

@@ -1,0 +1,96 @@
+// Tab completion over a real temporary folder: single and several matches, cycling, home, hidden
+// names.
+#include "lineedit/path_completion.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/folder_listing.h"
+
+namespace torvin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PathCompletionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ =
+        fs::temp_directory_path() /
+        ("torvin_completion_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    for (const char* file : {"maze_one.mz", "maze_two.mz", "other.txt", ".hidden.mz",
+                             "home/saved.mz", "levels/big.mz", "mazes/x.mz"}) {
+      fs::create_directories((root_ / file).parent_path());
+      std::ofstream(root_ / file) << "1 1 3 3\n";
+    }
+    fs::current_path(root_);
+  }
+  void TearDown() override {
+    fs::current_path(fs::temp_directory_path());
+    fs::remove_all(root_);
+  }
+
+  // Tabs (or Shift+Tabs, given as false) pressed in turn from line; each result.
+  std::vector<std::optional<std::string>> press(std::string line, std::vector<bool> forward) {
+    PathCompleter completer(listFolder, (root_ / "home").string());
+    std::vector<std::optional<std::string>> results;
+    for (bool tab : forward) {
+      std::optional<std::string> next = completer.complete(line, !tab);
+      if (next) line = *next;
+      results.push_back(next);
+    }
+    return results;
+  }
+
+  fs::path root_;
+};
+
+using Results = std::vector<std::optional<std::string>>;
+
+TEST_F(PathCompletionTest, OneMatchCompletesFully) {
+  EXPECT_EQ(press("oth", {true}), Results{"other.txt"});
+  EXPECT_EQ(press("levels/b", {true}), Results{"levels/big.mz"});
+}
+
+TEST_F(PathCompletionTest, AFolderGetsItsSlash) {
+  EXPECT_EQ(press("lev", {true, true}), (Results{"levels/", "levels/big.mz"}));
+}
+
+TEST_F(PathCompletionTest, SeveralMatchesCompleteTheirCommonPrefixThenCycle) {
+  EXPECT_EQ(press("ma", {true, true, true, true, true}),
+            (Results{"maze", "maze_one.mz", "maze_two.mz", "mazes/", "maze_one.mz"}));
+  EXPECT_EQ(press("maze", {true, true}), (Results{"maze_one.mz", "maze_two.mz"}));
+}
+
+TEST_F(PathCompletionTest, ShiftTabCyclesBackwards) {
+  EXPECT_EQ(press("maze", {false, false, true}), (Results{"mazes/", "maze_two.mz", "mazes/"}));
+}
+
+TEST_F(PathCompletionTest, NoMatchGivesNothing) {
+  EXPECT_EQ(press("zzz", {true}), Results{std::nullopt});
+  EXPECT_EQ(press("nowhere/ma", {true}), Results{std::nullopt});
+}
+
+TEST_F(PathCompletionTest, TildeSlashIsTheHomeFolderAndStaysTyped) {
+  EXPECT_EQ(press("~/sa", {true}), Results{"~/saved.mz"});
+}
+
+TEST_F(PathCompletionTest, HiddenNamesOnlyAfterADot) {
+  EXPECT_EQ(press("", {true, true}), (Results{"home/", "levels/"}));
+  EXPECT_EQ(press(".h", {true}), Results{".hidden.mz"});
+}
+
+TEST_F(PathCompletionTest, AbsolutePaths) {
+  std::string folder = root_.string() + "/mazes/";
+  EXPECT_EQ(press(folder, {true}), Results{folder + "x.mz"});
+}
+
+}  // namespace
+}  // namespace torvin

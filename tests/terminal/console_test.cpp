@@ -1,0 +1,84 @@
+// The console on a non-terminal input: keys, lines, the end of input and one write per screen.
+#include "terminal/console.h"
+
+#include <gtest/gtest.h>
+
+#include "screens/prompts.h"
+#include "support/scripted_console.h"
+#include "terminal/session_end.h"
+
+namespace torvin {
+namespace {
+
+using testing::ScriptedConsole;
+
+TEST(ConsoleTest, KeysThenEndOfInput) {
+  ScriptedConsole s("\x1b[Bq\x1b");
+  Console& c = s.console();
+  EXPECT_EQ(c.readKey(), -32);
+  EXPECT_EQ(c.readKey(), 80);
+  EXPECT_EQ(c.readKey(), 'q');
+  EXPECT_EQ(c.readKey(), 27);  // an Escape right before the end is still a key
+  EXPECT_THROW(c.readKey(), SessionEnded);
+  EXPECT_THROW(c.readKey(), SessionEnded);  // and the end stays the end
+}
+
+TEST(ConsoleTest, LinesEndAtLineFeedOrCarriageReturn) {
+  ScriptedConsole s("first\nsecond\r\nthird");
+  Console& c = s.console();
+  EXPECT_EQ(c.readLine(LineKind::Name), "first");
+  EXPECT_EQ(c.readLine(LineKind::Name), "second");
+  EXPECT_EQ(c.readKey(), '\n');  // the rest of CR LF is a line feed key, ignored by every screen
+  EXPECT_EQ(c.readLine(LineKind::Name), "third");
+  EXPECT_THROW(c.readLine(LineKind::Name), SessionEnded);
+}
+
+TEST(ConsoleTest, LineKeepsAtMost255Bytes) {
+  ScriptedConsole s(std::string(255, 'a') + "\n" + std::string(300, 'b') + "\nx\n");
+  Console& c = s.console();
+  EXPECT_EQ(c.readLine(LineKind::Name), std::string(255, 'a'));
+  EXPECT_EQ(c.readLine(LineKind::Name), std::string(255, 'b'));
+  EXPECT_EQ(c.readLine(LineKind::Name), "x");
+}
+
+TEST(ConsoleTest, LineAfterAnEscapeKeepsTheTypedBytes) {
+  ScriptedConsole s("\x1bpath\n");
+  Console& c = s.console();
+  EXPECT_EQ(c.readKey(), 27);
+  EXPECT_EQ(c.readLine(LineKind::Name), "path");
+}
+
+TEST(ConsoleTest, PathLinesExpandTheHomeFolder) {
+  setenv("HOME", "/home/player", 1);
+  ScriptedConsole s("~/mazes/a.mz\n~user/a.mz\n");
+  EXPECT_EQ(s.console().readLine(LineKind::Path), "/home/player/mazes/a.mz");
+  EXPECT_EQ(s.console().readLine(LineKind::Path), "~user/a.mz");
+}
+
+TEST(ConsoleTest, EachScreenIsClearedAndConverted) {
+  ScriptedConsole s("x", Rendition::Cp949);
+  Console& c = s.console();
+  c.print("lost");
+  c.clearScreen();
+  printRepeated(c, "─", 2);
+  printRepeated(c, "ab", 0);
+  c.printf(" %d by %d", 3, 4);
+  c.printRaw("\xB0\xA1");
+  c.readKey();
+  EXPECT_EQ(s.output(), "\x1b[H\x1b[2J\xA6\xA1\xA6\xA1 3 by 4\xB0\xA1");
+}
+
+TEST(ConsoleTest, YesNoIgnoresOtherKeysAndEnterWaitsForEnter) {
+  ScriptedConsole s(
+      "\x1b[Aqz\rY"
+      "abN"
+      "xy\r");
+  Console& c = s.console();
+  EXPECT_TRUE(readYesNo(c));
+  EXPECT_FALSE(readYesNo(c));
+  waitForEnter(c);
+  EXPECT_THROW(c.readKey(), SessionEnded);
+}
+
+}  // namespace
+}  // namespace torvin
