@@ -116,7 +116,7 @@ serve-web: web
 
 # The page in headless Chromium; the Linux build writes the maze files it is compared with.
 test-web: web game
-	cd web && node --test --test-concurrency=1 test/
+	cd web && node --test --test-concurrency=1 test/page.test.mjs
 
 bench-web: web
 	node bench/web_speed.mjs build-web/site

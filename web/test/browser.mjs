@@ -31,6 +31,7 @@ export async function launchBrowser() {
 // The terminal's 24 lines as text; a wide glyph counts once, as a terminal's copy shows it.
 export function screenText(page) {
   return page.evaluate(() => {
+    if (!window.torvin) return [];  // still loading
     const buffer = window.torvin.terminal.buffer.active;
     const lines = [];
     for (let y = 0; y < 24; ++y) lines.push(buffer.getLine(buffer.viewportY + y).translateToString(true));
