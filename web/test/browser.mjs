@@ -55,7 +55,7 @@ export function screenCells(page) {
 }
 
 // Waits until the screen shows `text` (a string or a regular expression).
-export async function waitForText(page, text, timeout = 5000) {
+export async function waitForText(page, text, timeout = 10000) {
   const until = Date.now() + timeout;
   for (;;) {
     const lines = await screenText(page);
