@@ -23,6 +23,7 @@ export class HomeStore {
     module.addRunDependency('home folder');
     FS.syncfs(true, (error) => {
       if (error) console.warn('The home folder could not be loaded:', error);
+      this.storedUpTo = Date.now();  // all there is came from storage
       this.watchChanges();
       this.takeCarried();
       ready();

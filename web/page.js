@@ -37,7 +37,6 @@ function openTerminal(stage) {
 }
 
 async function start() {
-  const started = performance.now();
   await document.fonts.load(`16px ${FONT}`).catch(() => {});
   const stage = document.getElementById('stage');
   const {terminal, slave} = openTerminal(stage);
@@ -66,7 +65,11 @@ async function start() {
     module.hangUp();
     store.carryUnstored();
   });
-  window.torvin = {terminal, module, store, startedAt: started};  // for the tests and benchmark
+  // Back from the browser's page cache the session has ended: a fresh one starts.
+  window.addEventListener('pageshow', (event) => {
+    if (event.persisted) location.reload();
+  });
+  window.torvin = {terminal, module, store};  // for the tests and the benchmark
 
   await module.ccall('main', 'number', [], [], {async: true});
   if (!running) return;
