@@ -8,7 +8,7 @@ PROGRAM_FUZZ_SECONDS ?= 15
 PREFIX ?= /usr/local
 
 .PHONY: all game run install package test unit asan e2e fuzz bench format deps clean \
-  windows test-windows windows-zip deps-windows
+  windows test-windows windows-zip deps-windows web serve-web test-web bench-web deps-web
 
 all: build/torvin
 
@@ -93,7 +93,35 @@ windows-zip: windows
 	rm -f $(WINDOWS_ZIP)
 	cd build-windows && zip -q -j torvin-windows-x86_64.zip torvin.exe ../tools/windows/README.txt
 
+# The web page: the program compiled to WebAssembly with Debian's Emscripten, and the static
+# site around it in build-web/site. emcc finds its JavaScript packages through NODE_PATH.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+WEB_PORT ?= 8080
+
+deps-web:
+	@tools/install-deps web
+
+web/node_modules/.package-lock.json: web/package-lock.json | deps-web
+	cd web && npm ci --no-audit --no-fund
+
+build-web/CMakeCache.txt: | deps-web
+	$(WEB_ENV) emcmake cmake -S . -B build-web $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	  -DTORVIN_TESTS=OFF
+
+web: build-web/CMakeCache.txt web/node_modules/.package-lock.json FORCE
+	$(WEB_ENV) cmake --build build-web -j $(JOBS)
+
+serve-web: web
+	node web/serve.mjs build-web/site $(WEB_PORT)
+
+# The page in headless Chromium; the Linux build writes the maze files it is compared with.
+test-web: web game
+	cd web && node --test --test-concurrency=1 test/page.test.mjs
+
+bench-web: web
+	node bench/web_speed.mjs build-web/site
+
 clean:
-	rm -rf build build-asan build-fuzz build-bench build-windows
+	rm -rf build build-asan build-fuzz build-bench build-windows build-web
 
 FORCE:

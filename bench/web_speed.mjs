@@ -1,0 +1,145 @@
+// The web page's speed in headless Chromium: what it transfers (gzipped), the time from the
+// start of a page load to the first menu on screen, and the time from an arrow key to the frame
+// that shows it in the editor on a 276 x 276 maze. Prints figures; asserts nothing.
+//   node bench/web_speed.mjs build-web/site
+import {readFile} from 'node:fs/promises';
+import {join} from 'node:path';
+import {gzipSync} from 'node:zlib';
+import {launchBrowser, waitForText} from '../web/test/browser.mjs';
+import {serveSite} from '../web/test/site_server.mjs';
+
+const LOADS = 5;
+const KEYS = 500;
+
+const site = process.argv[2] || 'build-web/site';
+const server = await serveSite(site);
+const address = `http://127.0.0.1:${server.address().port}/`;
+const chromium = await launchBrowser();
+
+function percentile(values, fraction) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(fraction * sorted.length))];
+}
+
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+// Records when the first menu reaches the page's DOM, in ms from the start of the navigation.
+function watchFirstMenu() {
+  new MutationObserver((changes, observer) => {
+    const rows = document.querySelector('.xterm-rows');
+    if (rows && rows.textContent.includes('New Game')) {
+      window.firstMenuAt = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, {childList: true, subtree: true, characterData: true});
+}
+
+async function openPage(recordFiles) {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 1280, height: 800});
+  await page.evaluateOnNewDocument(watchFirstMenu);
+  const files = [];
+  if (recordFiles) page.on('response', (response) => files.push(new URL(response.url()).pathname));
+  await page.goto(address);
+  await page.waitForFunction(() => window.firstMenuAt !== undefined, {timeout: 20000});
+  return {page, context, files};
+}
+
+async function transferredSizes() {
+  const {context, files} = await openPage(true);
+  await context.close();
+  let plain = 0, gzipped = 0;
+  console.log('Transferred files (bytes, gzip -9):');
+  for (const path of [...new Set(files)].sort()) {
+    const bytes = await readFile(join(site, path === '/' ? 'index.html' : path));
+    const packed = gzipSync(bytes, {level: 9}).length;
+    plain += bytes.length;
+    gzipped += packed;
+    console.log(`  ${path.padEnd(28)} ${String(bytes.length).padStart(8)} ${String(packed).padStart(8)}`);
+  }
+  console.log(`  ${'total'.padEnd(28)} ${String(plain).padStart(8)} ${String(gzipped).padStart(8)}` +
+              ` (${(gzipped / 1024).toFixed(0)} KiB gzipped; goal under 300 KB)`);
+}
+
+async function loadTimes() {
+  const times = [];
+  for (let load = 0; load < LOADS; ++load) {
+    const {page, context} = await openPage(false);
+    times.push(await page.evaluate(() => window.firstMenuAt));
+    await context.close();
+  }
+  console.log(`Page load to the first menu, ${LOADS} loads: median ${ms(percentile(times, 0.5))}, ` +
+              `fastest ${ms(Math.min(...times))}, slowest ${ms(Math.max(...times))}`);
+}
+
+// Each key is typed at a moment spread over the frame after the one that showed the key before
+// it, as a player's keys fall at any moment. Its time runs to the first change of the
+// terminal's rows after it, made in the animation frame that paints it; the program's own part
+// runs to the moment its output is handed to the terminal.
+function timeKeys(count) {
+  return new Promise((done) => {
+    const {terminal, module} = window.torvin;
+    const rows = document.querySelector('.xterm-rows');
+    const frames = [];
+    const programs = [];
+    let sentAt = 0;
+    let writtenAt = 0;
+    let seed = 12345;
+    const pause = () => {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      return (seed / 2147483648) * 16.7;
+    };
+    const write = module.pty.write.bind(module.pty);
+    module.pty.write = (data) => {
+      if (writtenAt === 0) writtenAt = performance.now();
+      write(data);
+    };
+    const send = () => {
+      if (frames.length === count) {
+        observer.disconnect();
+        module.pty.write = write;
+        done({frames, programs});
+        return;
+      }
+      writtenAt = 0;
+      sentAt = performance.now();
+      terminal.input(frames.length < count / 2 ? '\x1b[C' : '\x1b[D');
+    };
+    const observer = new MutationObserver(() => {
+      frames.push(performance.now() - sentAt);
+      programs.push(writtenAt - sentAt);
+      setTimeout(send, pause());
+    });
+    observer.observe(rows, {childList: true, subtree: true, characterData: true});
+    send();
+  });
+}
+
+async function keyToFrame() {
+  const {page, context} = await openPage(false);
+  const keys = (data, screen) => page.evaluate((data) => window.torvin.terminal.input(data), data)
+    .then(() => waitForText(page, screen));
+  await keys('\x1b[B\r', 'ＭＺ  ＥＤＩＴＯＲ');
+  await keys('\r', 'Maze Size: [3] by 3');
+  await keys(']'.repeat(27) + '\x1b[A'.repeat(3), 'Maze Size: [276] by 3');
+  await keys('\x1b[C' + ']'.repeat(27) + '\x1b[A'.repeat(3), 'Maze Size: 276 by [276]');
+  await keys('\r', 'Location: X= 0, Y= 0');
+  const {frames, programs} = await page.evaluate(timeKeys, KEYS);
+  await waitForText(page, 'Location: X= 0, Y= 0');
+  await context.close();
+  console.log(`Arrow key to its frame, ${KEYS} keys in the editor on a 276 x 276 maze: ` +
+              `median ${ms(percentile(frames, 0.5))}, 95th percentile ${ms(percentile(frames, 0.95))}, ` +
+              `slowest ${ms(Math.max(...frames))} (goal: median within one frame, 16.7 ms)`);
+  console.log(`  of which the program, to its output handed to the terminal: ` +
+              `median ${ms(percentile(programs, 0.5))}, 95th percentile ${ms(percentile(programs, 0.95))}`);
+}
+
+try {
+  await transferredSizes();
+  await loadTimes();
+  await keyToFrame();
+} finally {
+  await chromium.close();
+  server.close();
+}

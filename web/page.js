@@ -1,0 +1,88 @@
+// The page: TORVIN's terminal, the program running in it, and the player's folder in storage.
+import {openpty} from './xterm-pty.mjs';
+import createTorvin from './torvin.js';
+import {HomeStore} from './home_store.js';
+import {setUpControls} from './page_controls.js';
+
+const HOME = '/home/player';
+const SAVE_FOLDER = HOME + '/map';
+const FONT = '"TORVIN Cells", monospace';
+
+// The largest font size at which the 80 x 24 screen fits the stage.
+function fitToStage(terminal, stage) {
+  const screen = terminal.element.querySelector('.xterm-screen');
+  for (let attempt = 0; attempt < 4; ++attempt) {
+    const scale = Math.min(stage.clientWidth / screen.offsetWidth,
+                           stage.clientHeight / screen.offsetHeight);
+    let size = Math.floor(terminal.options.fontSize * scale * 2) / 2;
+    if (scale < 1 && size === terminal.options.fontSize) size -= 0.5;
+    size = Math.max(6, size);
+    if (size === terminal.options.fontSize) return;
+    terminal.options.fontSize = size;
+  }
+}
+
+function openTerminal(stage) {
+  const terminal = new Terminal({
+    cols: 80, rows: 24, fontFamily: FONT, fontSize: 16, scrollback: 0,
+    theme: {background: '#101418', foreground: '#e8e8e8', cursor: '#e8e8e8'},
+  });
+  terminal.open(document.getElementById('terminal'));
+  const {master, slave} = openpty();
+  terminal.loadAddon(master);
+  fitToStage(terminal, stage);
+  window.addEventListener('resize', () => fitToStage(terminal, stage));
+  terminal.focus();
+  return {terminal, slave};
+}
+
+async function start() {
+  await document.fonts.load(`16px ${FONT}`).catch(() => {});
+  const stage = document.getElementById('stage');
+  const {terminal, slave} = openTerminal(stage);
+  const store = new HomeStore(HOME);
+  const module = await createTorvin({
+    pty: slave,
+    beforeInputWait: () => store.storeChanges(),
+    preRun: [(module) => {
+      module.ENV.HOME = HOME;
+      store.mount(module, () => {
+        module.FS.mkdirTree(SAVE_FOLDER);
+        module.FS.chdir(SAVE_FOLDER);  // a maze brought in opens by its bare name
+      });
+    }],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  });
+  const say = setUpControls({terminal, store, saveFolder: SAVE_FOLDER, module});
+
+  // A closing tab ends the session as a hang-up does: the program keeps a changed maze, and
+  // what storage could not take in time is carried over to the next load.
+  let running = true;
+  window.addEventListener('pagehide', () => {
+    if (!running) return;
+    running = false;
+    module.hangUp();
+    store.carryUnstored();
+  });
+  // Back from the browser's page cache the session has ended: a fresh one starts.
+  window.addEventListener('pageshow', (event) => {
+    if (event.persisted) location.reload();
+  });
+  window.torvin = {terminal, module, store};  // for the tests and the benchmark
+
+  await module.ccall('main', 'number', [], [], {async: true});
+  if (!running) return;
+  running = false;
+  module.showOutput();
+  await store.storeChanges();
+  document.getElementById('ended').hidden = false;
+  document.getElementById('start-again').focus();
+  say('');
+}
+
+document.getElementById('start-again').addEventListener('click', () => location.reload());
+start().catch((error) => {
+  document.getElementById('status').textContent = `TORVIN could not start: ${error}`;
+  throw error;
+});

@@ -1,0 +1,371 @@
+// The page in headless Chromium: menus, a game won, a maze brought in and played, the editor
+// with keys and the mouse, saves kept in storage across a reload and a closed tab, a download
+// compared with the Linux build's file, Exit, and the frame's glyphs in their cells.
+import {after, before, describe, it} from 'node:test';
+import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
+import {existsSync, mkdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdtemp, readFile, readdir, rm, writeFile} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {serveSite} from './site_server.mjs';
+import {cellCentre, columnOf, launchBrowser, screenCells, screenText, waitForText} from './browser.mjs';
+import {frameAlignment} from './frame_alignment.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const SITE = process.env.TORVIN_SITE || join(root, 'build-web/site');
+const LINUX_TORVIN = process.env.TORVIN_LINUX || join(root, 'build/torvin');
+// 5 x 5: start at the left of row 1, exit at the right of row 3.
+const SMALL_MAZE = '1 1 5 5\n15#0311130111110415';
+const UP = '\x1b[A', DOWN = '\x1b[B', RIGHT = '\x1b[C', LEFT = '\x1b[D', ESCAPE = '\x1b';
+
+let server;
+let chromium;
+let address;
+let work;
+
+before(async () => {
+  server = await serveSite(SITE);
+  address = `http://127.0.0.1:${server.address().port}/`;
+  chromium = await launchBrowser();
+  work = await mkdtemp(join(tmpdir(), 'torvin-web-test-'));
+});
+
+after(async () => {
+  await chromium?.close();
+  server?.close();
+  await rm(work, {recursive: true, force: true});
+});
+
+// A page of its own storage (a fresh browser context), loaded up to the main menu. Errors in
+// the page fail the test that made it.
+async function openPage(context) {
+  context = context || await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  await page.setViewport({width: 1000, height: 700});
+  await page.goto(address);
+  await waitForText(page, 'New Game    │', 15000);
+  return page;
+}
+
+// Keys as the terminal sends them; each waits for the screen it leads to when one is given.
+async function keys(page, data, screen) {
+  await page.evaluate((data) => window.torvin.terminal.input(data), data);
+  if (screen) return waitForText(page, screen);
+  return null;
+}
+
+async function typeKeys(page, names) {
+  for (const name of names) await page.keyboard.press(name);
+}
+
+// The level's grid as the game window shows it: its cells are two columns wide from column 5
+// of lines 4 to 22; walls are ■ and the player ♂.
+function readGameWindow(cells) {
+  const grid = [];
+  for (let row = 3; row <= 21; ++row) {
+    const line = [];
+    for (let column = 0; column < 19; ++column) line.push(cells[row][5 + 2 * column]);
+    grid.push(line);
+  }
+  return grid;
+}
+
+// The arrow keys of a shortest way from the player to the exit, the open cell on the border of
+// the walls' bounding box.
+function shortestWay(grid) {
+  let top = 99, bottom = -1, left = 99, right = -1, start;
+  grid.forEach((line, r) => line.forEach((cell, c) => {
+    if (cell === '♂') start = [r, c];
+    if (cell !== '■') return;
+    top = Math.min(top, r); bottom = Math.max(bottom, r);
+    left = Math.min(left, c); right = Math.max(right, c);
+  }));
+  const inside = (r, c) => r >= top && r <= bottom && c >= left && c <= right;
+  const onBorder = (r, c) => r === top || r === bottom || c === left || c === right;
+  const steps = [[-1, 0, UP], [1, 0, DOWN], [0, -1, LEFT], [0, 1, RIGHT]];
+  const came = new Map([[start.join(), null]]);
+  const queue = [start];
+  while (queue.length > 0) {
+    const [r, c] = queue.shift();
+    if (onBorder(r, c) && (r !== start[0] || c !== start[1])) {
+      const way = [];
+      for (let at = `${r},${c}`; came.get(at); at = came.get(at).from) way.unshift(came.get(at).key);
+      return way;
+    }
+    for (const [dr, dc, key] of steps) {
+      const next = [r + dr, c + dc];
+      if (!inside(...next) || grid[next[0]][next[1]] === '■' || came.has(next.join())) continue;
+      came.set(next.join(), {from: `${r},${c}`, key});
+      queue.push(next);
+    }
+  }
+  throw new Error('no way to the exit on the screen');
+}
+
+// The files of the home folder as IndexedDB holds them, path to bytes.
+function storedFiles(page) {
+  return page.evaluate(() => new Promise((done, fail) => {
+    const request = indexedDB.open('/home/player');
+    request.onerror = () => fail(request.error);
+    request.onsuccess = () => {
+      const files = {};
+      const store = request.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+      store.openCursor().onsuccess = (event) => {
+        const cursor = event.target.result;
+        if (!cursor) return done(files);
+        if (cursor.value.contents) files[cursor.key] = Array.from(cursor.value.contents);
+        cursor.continue();
+      };
+    };
+  }));
+}
+
+// The maze lines of the editor's window (a new 5 x 7 maze sits on lines 11 to 15) without
+// the blanks between cells.
+async function editorRows(page) {
+  const lines = await screenText(page);
+  return lines.slice(10, 15).map((line) => line.replace(/ /g, ''));
+}
+
+async function newMaze5x7(page) {
+  await keys(page, DOWN + '\r', 'ＭＺ  ＥＤＩＴＯＲ');
+  await keys(page, '\r', 'Maze Size: [3] by 3');
+  await keys(page, UP + UP + RIGHT + UP + UP + UP + UP, 'Maze Size: 5 by [7]');
+  await keys(page, '\r', 'Location: X= 0, Y= 0');
+}
+
+async function saveAs(page, name) {
+  await keys(page, ESCAPE, 'Quit to Menu? (y/n)');
+  await keys(page, 'y', 'Do You Want to Save? (y/n)');
+  await keys(page, 'y', 'Type a File Name:');
+  await keys(page, name + '\r', 'ＭＺ  ＥＤＩＴＯＲ');
+}
+
+// A mouse drag from one maze cell to another along a row, button held in between.
+async function drag(page, row, fromColumn, toColumn) {
+  const at = (column) => cellCentre(page, 33 + 2 * column, 10 + row);
+  const start = await at(fromColumn);
+  await page.mouse.move(start.x, start.y);
+  await page.mouse.down();
+  for (let column = fromColumn + 1; column <= toColumn; ++column) {
+    const next = await at(column);
+    await page.mouse.move(next.x, next.y, {steps: 2});
+  }
+  await page.mouse.up();
+}
+
+describe('the page', () => {
+  it('shows the menus in an 80 x 24 terminal, titled and focused', async () => {
+    const page = await openPage();
+    assert.equal(await page.title(), 'TORVIN');
+    assert.ok(await page.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea')),
+      'the terminal has the focus');
+    let lines = await screenText(page);
+    assert.equal(columnOf(lines, 7, 'ＴＯＲＶＩＮ'), 34);
+    assert.equal(columnOf(lines, 13, '┌'), 30);
+    assert.equal(columnOf(lines, 14, 'New Game'), 36);
+    assert.equal(columnOf(lines, 13, '┐'), 48);
+    await typeKeys(page, ['ArrowDown']);
+    await waitForText(page, 'MZ Editor   │');
+    await typeKeys(page, ['ArrowUp', 'Enter']);
+    lines = await waitForText(page, 'ＮＥＷ  ＧＡＭＥ');
+    assert.equal(columnOf(lines, 14, 'Built-in Game'), 34);
+    await typeKeys(page, ['Enter']);
+    lines = await waitForText(page, 'ＤＩＦＦＩＣＵＬＴＹ');
+    await typeKeys(page, ['ArrowRight', 'ArrowRight']);
+    lines = await waitForText(page, '３│');
+    assert.equal(columnOf(lines, 17, '３'), 39);
+    await typeKeys(page, ['Escape']);
+    await waitForText(page, 'Built-in Game   │');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  it('plays a built-in level to its exit and shows the win line', async () => {
+    const page = await openPage();
+    await keys(page, '\r', 'ＮＥＷ  ＧＡＭＥ');
+    await keys(page, '\r', 'ＤＩＦＦＩＣＵＬＴＹ');
+    await keys(page, '\r', 'Total Moves: 0');
+    const way = shortestWay(readGameWindow(await screenCells(page)));
+    await keys(page, way.join(''), 'Congratulation! You find exit!');
+    const lines = await screenText(page);
+    assert.match(lines[23], new RegExp(`^  Moves ${way.length}, shortest way ${way.length}, time 0:[0-5][0-9]$`));
+    await keys(page, '\r', 'ＴＯＲＶＩＮ');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  it('opens a maze from the computer, by button or by drop, and plays it in the Custom Game', async () => {
+    const page = await openPage();
+    const file = join(work, 'small.mz');
+    await writeFile(file, SMALL_MAZE);
+    await (await page.$('#open-maze')).uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('small.mz is in your map folder'));
+    await page.evaluate((text) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([text], 'dropped.mz'));
+      document.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
+    }, SMALL_MAZE);
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('dropped.mz is in'));
+    const stored = await storedFiles(page);
+    assert.equal(Buffer.from(stored['/home/player/map/small.mz']).toString(), SMALL_MAZE);
+    assert.ok(stored['/home/player/map/dropped.mz'], 'the dropped file is stored');
+
+    await keys(page, '\r', 'ＮＥＷ  ＧＡＭＥ');
+    await keys(page, DOWN + '\r', 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
+    await keys(page, 'sm\t', 'small.mz');  // Tab completes the name in the save folder
+    await keys(page, '\r', 'File Name: small.mz');
+    await keys(page, RIGHT + RIGHT + RIGHT + DOWN + DOWN + RIGHT, 'Congratulation! You find exit!');
+    assert.match((await screenText(page))[23], /^ {2}Moves 6, shortest way 6, time 0:[0-5][0-9]$/);
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  it('draws with keys and a mouse drag, undoes, saves before the next screen, and keeps the save over a reload', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await openPage(context);
+    await newMaze5x7(page);
+    assert.deepEqual(await editorRows(page), ['│●■■■■■■│', '│■■■■■■■│', '│■■■■■■■│', '│■■■■■■■│', '│■■■■■■■│']);
+    await keys(page, DOWN + RIGHT + ' ', 'Location: X= 1, Y= 1');
+    await keys(page, RIGHT + ' ', 'Location: X= 2, Y= 1');
+    await keys(page, 'u', 'Location: X= 2, Y= 1');  // the second cell is a wall again
+    await drag(page, 2, 1, 4);
+    await waitForText(page, 'Location: X= 4, Y= 2');
+    await drag(page, 3, 2, 5);
+    await waitForText(page, 'Location: X= 5, Y= 3');
+    await keys(page, 'u', 'Location: X= 2, Y= 3');  // the whole stroke at once
+    const drawn = ['│■■■■■■■│', '│■■■■■■│', '│■■■│', '│■■●■■■■│', '│■■■■■■■│'];
+    assert.deepEqual(await editorRows(page), drawn);
+
+    // The save is in storage by the time the next screen shows.
+    await page.evaluate(() => {
+      const {terminal, module} = window.torvin;
+      window.storedAt = [];
+      const syncfs = module.FS.syncfs;
+      module.FS.syncfs = (populate, done) => syncfs(populate, (error) => {
+        window.storedAt.push(performance.now());
+        done(error);
+      });
+      terminal.onWriteParsed(() => {
+        const line = terminal.buffer.active.getLine(6).translateToString();
+        if (window.menuShownAt === undefined && line.includes('ＭＺ  ＥＤＩＴＯＲ')) window.menuShownAt = performance.now();
+      });
+    });
+    const savedFrom = Date.now();
+    await saveAs(page, 'web.mz');
+    const savedUntil = Date.now();
+    const timing = await page.evaluate(() => ({stored: window.storedAt, shown: window.menuShownAt}));
+    assert.ok(timing.stored.length > 0 && timing.stored[0] <= timing.shown,
+      `stored at ${timing.stored}, the next screen shown at ${timing.shown}`);
+    const saved = Buffer.from((await storedFiles(page))['/home/player/map/web.mz']);
+
+    await page.reload();
+    await waitForText(page, 'New Game    │', 15000);
+    await keys(page, DOWN + '\r', 'ＭＺ  ＥＤＩＴＯＲ');
+    await keys(page, DOWN + '\r', 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
+    await keys(page, 'web.mz\r', 'Location: X= 0, Y= 0');
+    assert.deepEqual(await editorRows(page), ['│●■■■■■■│', ...drawn.slice(1, 3), '│■■■■■■■│', drawn[4]]);
+
+    // Downloaded as it is stored, and as the Linux build writes the same grid in that second.
+    const downloads = join(work, 'downloads');
+    const session = await chromium.browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads, browserContextId: context.id});
+    await page.click('#download-toggle');
+    const item = await page.waitForSelector('#download-list button ::-p-text(web.mz)');
+    await item.click();
+    const downloaded = await waitForFile(join(downloads, 'web.mz'));
+    assert.deepEqual(downloaded, saved);
+    assert.ok(linuxSaves(downloaded, savedFrom, savedUntil), 'the Linux build writes the same bytes');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  it('keeps a changed maze as recovered.mz when the tab is reloaded or closed', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    let page = await openPage(context);
+    await newMaze5x7(page);
+    await keys(page, DOWN + RIGHT + ' ', 'Location: X= 1, Y= 1');
+    await page.reload();
+    await waitForText(page, 'New Game    │', 15000);
+    await newMaze5x7(page);
+    await keys(page, DOWN + DOWN + RIGHT + RIGHT + ' ', 'Location: X= 2, Y= 2');
+    await page.close({runBeforeUnload: true});
+
+    page = await openPage(context);
+    await keys(page, DOWN + '\r', 'ＭＺ  ＥＤＩＴＯＲ');
+    await keys(page, DOWN + '\r', 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
+    await keys(page, 'recovered.mz\r', 'Location: X= 0, Y= 0');
+    assert.equal((await editorRows(page))[1], '│■■■■■■│');
+    await keys(page, ESCAPE, 'Quit to Menu? (y/n)');
+    await keys(page, 'y', 'Do You Want to Save? (y/n)');
+    await keys(page, 'n', 'ＭＺ  ＥＤＩＴＯＲ');
+    await keys(page, DOWN + '\r', 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
+    await keys(page, 'recovered-2.mz\r', 'Location: X= 0, Y= 0');
+    assert.equal((await editorRows(page))[2], '│■■■■■■│');
+    await context.close();
+  });
+
+  it('says the game has ended after Exit and starts again', async () => {
+    const page = await openPage();
+    await keys(page, UP + '\r');
+    await page.waitForSelector('#ended:not([hidden])');
+    assert.match(await page.$eval('#ended', (e) => e.textContent), /The game has ended/);
+    await page.click('#start-again');
+    await waitForText(page, 'New Game    │', 15000);
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  it('draws every box glyph of the frame in its cells', async () => {
+    const page = await openPage();
+    const file = join(work, 'frame.mz');
+    await writeFile(file, SMALL_MAZE);
+    await (await page.$('#open-maze')).uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('frame.mz'));
+    await keys(page, '\r', 'ＮＥＷ  ＧＡＭＥ');
+    await keys(page, DOWN + '\r', 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
+    await keys(page, 'frame.mz\r', 'File Name: frame.mz');
+    const problems = await frameAlignment(page, chromium.browser, join(root, 'build-web/frame-screenshot.png'));
+    assert.deepEqual(problems, []);
+    await page.browserContext().close();
+  });
+});
+
+async function waitForFile(path) {
+  for (let attempt = 0; attempt < 100; ++attempt) {
+    try {
+      const names = await readdir(dirname(path));
+      if (names.includes(path.split('/').pop())) return await readFile(path);
+    } catch {
+      // the folder comes with the first download
+    }
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  throw new Error(`no download at ${path}`);
+}
+
+// Whether the Linux build, loading these bytes in its editor and saving them with its clock
+// stopped at a second in which the page saved, writes the same bytes: the header's multipliers come from that second.
+function linuxSaves(bytes, fromMs, untilMs) {
+  const home = join(work, 'linux-home');
+  const maze = join(work, 'linux-input.mz');
+  const written = join(home, 'map/linux.mz');
+  mkdirSync(home, {recursive: true});
+  writeFileSync(maze, bytes);
+  // Keys through a pipe; the pauses keep Escape apart from the key after it.
+  const script = `{ printf '\\033[B\\r'; sleep 0.2; printf '\\033[B\\r'; sleep 0.2; printf '%s\\n' "$1";
+    sleep 0.3; printf '\\033'; sleep 0.3; printf 'y'; sleep 0.2; printf 'y'; sleep 0.2;
+    printf 'linux.mz\\n'; sleep 0.3; } | env TZ=UTC HOME="$2" faketime -f "$3" "$4" > /dev/null`;
+  for (let second = Math.floor(fromMs / 1000); second <= Math.floor(untilMs / 1000); ++second) {
+    const stamp = new Date(second * 1000).toISOString().replace('T', ' ').slice(0, 19);
+    rmSync(written, {force: true});
+    const run = spawnSync('sh', ['-c', script, 'sh', maze, home, stamp, LINUX_TORVIN]);
+    if (run.status !== 0) throw new Error(`the Linux build failed: ${run.stderr}`);
+    if (existsSync(written) && Buffer.compare(readFileSync(written), bytes) === 0) return true;
+  }
+  return false;
+}
