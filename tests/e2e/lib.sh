@@ -55,6 +55,8 @@ keys() { tmux send-keys -t "$SESSION" "$@"; }
 # Literal text, no key names.
 type_text() { tmux send-keys -t "$SESSION" -l "$1"; }
 screen() { tmux capture-pane -p -t "$SESSION"; }
+# A left click as an SGR report, at screen column x and row y counted from 1.
+click() { keys -H $(printf '\e[<0;%d;%dM\e[<0;%d;%dm' "$1" "$2" "$1" "$2" | od -An -tx1); }
 # Line n of the screen, counted from 1.
 line() { screen | sed -n "${1}p"; }
 
