@@ -17,23 +17,9 @@ WATCH_UMBRELLA=$(utf8 '\u231a\u2614')
 
 cursor() { tmux display -p -t "$SESSION" '#{cursor_x},#{cursor_y}'; }
 # The terminal's cursor at column x, row y, counted from 0.
-expect_cursor() {
-  local want=$1 what=$2
-  for _ in $(seq 40); do
-    [ "$(cursor)" = "$want" ] && return 0
-    sleep 0.05
-  done
-  fail "cursor at $(cursor) $what, expected $want"
-}
+expect_cursor() { expect_soon "$1" "the cursor $2" cursor; }
 # Screen line n is exactly text, cell by cell (the terminal drops trailing blanks).
-expect_line_soon() {
-  local row=$1 want=$2
-  for _ in $(seq 40); do
-    [ "$(line "$row")" = "$want" ] && return 0
-    sleep 0.05
-  done
-  expect_line "$row" "$want"
-}
+expect_line_soon() { expect_soon "$2" "line $1" line "$1"; }
 # The cells (line:column, from 1 and 0) that differ between two captures of the same lines
 # starting at screen line first; wide characters take two cells, as the terminal draws them.
 changed_cells() {
@@ -144,11 +130,7 @@ changed=$(changed_cells 11 "$before" "$after")
 [ "$changed" = "13:39" ] || fail "the click changed the cells '$changed', expected 13:39"
 
 # The save name prompt, on the last screen line.
-keys Escape
-wait_for "Quit to Menu? (y/n)"
-keys y
-wait_for "Do You Want to Save? (y/n)"
-keys y
+leave_editor y
 wait_for "Type a File Name:"
 check_rockets_at_prompt "  Type a File Name: " 23
 type_text "clicked.mz"
@@ -162,11 +144,7 @@ type_text "~/map/clicked.mz"
 keys Enter
 wait_for "File Name: clicked.mz"
 [ "$(screen | sed -n 11,15p)" = "$after" ] || fail "the saved maze differs from the one shown"
-keys Escape
-wait_for "Quit to Menu? (y/n)"
-keys y
-wait_for "Do You Want to Save? (y/n)"
-keys n
+leave_editor n
 wait_for "ＭＺ  ＥＤＩＴＯＲ"
 keys Up Enter
 exit_from_main_menu

@@ -69,6 +69,26 @@ wait_for() {
   fail "timed out waiting for: $text"
 }
 
+# Waits until the command prints want; fails after two seconds, saying what was checked.
+expect_soon() {
+  local want=$1 what=$2
+  shift 2
+  for _ in $(seq 40); do
+    [ "$("$@")" = "$want" ] && return 0
+    sleep 0.05
+  done
+  fail "$what is '$("$@")', expected '$want'"
+}
+
+# From the editor screen: Escape, y to quit, and the answer (y or n) to the save question.
+leave_editor() {
+  keys Escape
+  wait_for "Quit to Menu? (y/n)"
+  keys y
+  wait_for "Do You Want to Save? (y/n)"
+  keys "$1"
+}
+
 wait_for_exit() {
   for _ in $(seq 100); do
     [ -s "$STATUS_FILE" ] && return 0
