@@ -12,7 +12,7 @@ import sys
 # "@missing" lines, older ones only in their header's prose.
 DEFAULT_WIDE = [(0x3400, 0x4DBF), (0x4E00, 0x9FFF), (0xF900, 0xFAFF),
                 (0x20000, 0x2FFFD), (0x30000, 0x3FFFD)]
-# Default-ignorable, yet every terminal draws the soft hyphen as a hyphen.
+# Default-ignorable, yet terminals draw the soft hyphen as a hyphen, one column wide.
 SOFT_HYPHEN = 0xAD
 
 
