@@ -17,6 +17,8 @@ constexpr int kLegacyRelease = 3;
 constexpr int kLegacyOffset = 32;
 // Large enough for any screen, small enough that no arithmetic on it overflows.
 constexpr int kLargestCoordinate = 100000;
+// The button, Shift, Alt, Ctrl, motion, wheel and extra-button bits.
+constexpr int kLargestCode = 255;
 
 std::optional<MouseAction> pressAction(int code) {
   code &= ~kModifierBits;
@@ -35,18 +37,35 @@ std::optional<MouseAction> pressAction(int code) {
   return std::nullopt;
 }
 
-// A decimal number up to the next ";" or the end; advances past the ";".
-std::optional<int> takeNumber(std::string_view& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop == text.data() || value < 0) return std::nullopt;
-  text.remove_prefix(static_cast<std::size_t>(stop - text.data()));
-  if (!text.empty()) {
-    if (text.front() != ';') return std::nullopt;
-    text.remove_prefix(1);
+// Digits alone, no larger than largest: a sign, an empty field or a number out of
+// range makes the whole report meaningless.
+std::optional<int> decimal(std::string_view digits, int largest) {
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
   }
+  int value = 0;
+  const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (parsed.ec != std::errc() || value > largest) return std::nullopt;
   return value;
+}
+
+struct SgrFields {
+  int code;
+  int column;
+  int row;
+};
+
+// Exactly three numbers parted by ";".
+std::optional<SgrFields> sgrFields(std::string_view text) {
+  const std::size_t first = text.find(';');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = text.find(';', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const auto code = decimal(text.substr(0, first), kLargestCode);
+  const auto column = decimal(text.substr(first + 1, second - first - 1), kLargestCoordinate);
+  const auto row = decimal(text.substr(second + 1), kLargestCoordinate);
+  if (!code || !column || !row) return std::nullopt;
+  return SgrFields{*code, *column, *row};
 }
 
 std::optional<MouseEvent> eventAt(MouseAction action, int column, int row) {
@@ -62,20 +81,15 @@ std::optional<MouseEvent> eventAt(MouseAction action, int column, int row) {
 std::optional<MouseEvent> decodeSgrMouse(std::string_view parameters, char finalByte) {
   if (parameters.empty() || parameters.front() != '<') return std::nullopt;
   if (finalByte != 'M' && finalByte != 'm') return std::nullopt;
-  parameters.remove_prefix(1);
-  const std::optional<int> code = takeNumber(parameters);
-  if (!code || parameters.empty()) return std::nullopt;
-  const std::optional<int> column = takeNumber(parameters);
-  if (!column || parameters.empty()) return std::nullopt;
-  const std::optional<int> row = takeNumber(parameters);
-  if (!row || !parameters.empty()) return std::nullopt;
+  const std::optional<SgrFields> fields = sgrFields(parameters.substr(1));
+  if (!fields) return std::nullopt;
   if (finalByte == 'm') {
-    if ((*code & (kWheelBit | kMotionBit)) != 0) return std::nullopt;
-    return eventAt(MouseAction::Release, *column, *row);
+    if ((fields->code & (kWheelBit | kMotionBit)) != 0) return std::nullopt;
+    return eventAt(MouseAction::Release, fields->column, fields->row);
   }
-  const std::optional<MouseAction> action = pressAction(*code);
+  const std::optional<MouseAction> action = pressAction(fields->code);
   if (!action) return std::nullopt;
-  return eventAt(*action, *column, *row);
+  return eventAt(*action, fields->column, fields->row);
 }
 
 std::optional<MouseEvent> decodeLegacyMouse(unsigned char button, unsigned char column,

@@ -25,8 +25,10 @@ struct MouseEvent {
 
 // The SGR report "ESC [ < button ; column ; row" ended by "M" (press or motion) or
 // "m" (release); parameters are the bytes after "ESC [". Reports the program has no
-// use for (the middle button, motion without the left button, sideways wheels) and
-// malformed ones give nothing. Shift, Alt and Ctrl held down change nothing.
+// use for (the middle button, motion without the left button, sideways wheels) give
+// nothing, and so does a malformed one, whole: a field missing, empty or extra, a sign
+// or any other byte than digits in it, or a number out of range. Shift, Alt and Ctrl
+// held down change nothing.
 std::optional<MouseEvent> decodeSgrMouse(std::string_view parameters, char finalByte);
 
 // The older report "ESC [ M" followed by three bytes, each its value + 32, that a

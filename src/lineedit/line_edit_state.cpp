@@ -241,10 +241,22 @@ void LineEditState::erase(std::size_t from, std::size_t to) {
   cursor_ = boundaryFrom(from);  // the bytes either side of the gap may now be one character
 }
 
+// A character with the zero-width characters drawn over it (combining marks, joiners,
+// variation selectors) is one step of the cursor, so every step moves it on screen.
+std::size_t LineEditState::stepEnd(std::size_t at) const {
+  at += characterAt(line_, at, rendition_).length;
+  while (at < line_.size()) {
+    CharacterSpan next = characterAt(line_, at, rendition_);
+    if (next.columns != 0) break;
+    at += next.length;
+  }
+  return at;
+}
+
 std::size_t LineEditState::boundaryFrom(std::size_t offset) const {
   std::size_t at = 0;
   while (at < offset && at < line_.size())
-    at += characterAt(line_, at, rendition_).length;
+    at = stepEnd(at);
   return at;
 }
 
@@ -254,10 +266,8 @@ std::size_t LineEditState::nextBoundary(std::size_t offset) const {
 
 std::size_t LineEditState::previousBoundary(std::size_t offset) const {
   std::size_t last = 0;
-  for (std::size_t at = 0; at < offset && at < line_.size();) {
+  for (std::size_t at = 0; at < offset && at < line_.size(); at = stepEnd(at))
     last = at;
-    at += characterAt(line_, at, rendition_).length;
-  }
   return last;
 }
 

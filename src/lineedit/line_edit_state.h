@@ -21,7 +21,8 @@ enum class LineEditResult {
 // Knows nothing of the terminal: keys in, line and cursor out. The line holds at
 // most 255 bytes and the cursor is always on a character boundary, whatever
 // arrives; characters are whole UTF-8 sequences or code page 949 double-byte
-// characters, and a byte that is neither is a character of its own.
+// characters, and a byte that is neither is a character of its own. The cursor
+// steps over a character together with the zero-width characters after it.
 class LineEditState {
  public:
   // history: earlier lines of this kind, oldest first. completer: null where Tab
@@ -44,6 +45,7 @@ class LineEditState {
   void replaceLine(std::string line);
   void walkHistory(int step);
   void erase(std::size_t from, std::size_t to);
+  std::size_t stepEnd(std::size_t at) const;
   std::size_t boundaryFrom(std::size_t offset) const;  // the first at or after offset
   std::size_t previousBoundary(std::size_t offset) const;
   std::size_t nextBoundary(std::size_t offset) const;

@@ -11,8 +11,10 @@ namespace torvin {
 // Length of a well-formed UTF-8 character starting at offset, or 0 when it is broken.
 std::size_t utf8CharacterLength(std::string_view text, std::size_t offset, char32_t& codePoint);
 
-// Columns of a code point in a UTF-8 terminal: 0 for combining marks, 2 for wide
-// characters, and 2 for East Asian ambiguous ones when the terminal draws them wide.
+// Columns of a code point in a UTF-8 terminal, from the Unicode data: 0 for combining
+// marks, format and default-ignorable characters and the Hangul vowel and final jamo;
+// 2 for wide characters and emoji, and for East Asian ambiguous ones when the terminal
+// draws them wide; 1 for the others.
 int codePointColumns(char32_t codePoint, Rendition rendition);
 
 bool isControlCodePoint(char32_t codePoint);

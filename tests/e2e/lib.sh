@@ -55,6 +55,8 @@ keys() { tmux send-keys -t "$SESSION" "$@"; }
 # Literal text, no key names.
 type_text() { tmux send-keys -t "$SESSION" -l "$1"; }
 screen() { tmux capture-pane -p -t "$SESSION"; }
+# A left click as an SGR report, at screen column x and row y counted from 1.
+click() { keys -H $(printf '\e[<0;%d;%dM\e[<0;%d;%dm' "$1" "$2" "$1" "$2" | od -An -tx1); }
 # Line n of the screen, counted from 1.
 line() { screen | sed -n "${1}p"; }
 
@@ -65,6 +67,26 @@ wait_for() {
     sleep 0.05
   done
   fail "timed out waiting for: $text"
+}
+
+# Waits until the command prints want; fails after two seconds, saying what was checked.
+expect_soon() {
+  local want=$1 what=$2
+  shift 2
+  for _ in $(seq 40); do
+    [ "$("$@")" = "$want" ] && return 0
+    sleep 0.05
+  done
+  fail "$what is '$("$@")', expected '$want'"
+}
+
+# From the editor screen: Escape, y to quit, and the answer (y or n) to the save question.
+leave_editor() {
+  keys Escape
+  wait_for "Quit to Menu? (y/n)"
+  keys y
+  wait_for "Do You Want to Save? (y/n)"
+  keys "$1"
 }
 
 wait_for_exit() {

@@ -22,8 +22,6 @@ expect_cells() {
   done
   fail "line $row holds '$(cells "$row")', expected '$want'"
 }
-# A left click as an SGR report, at screen column x and row y counted from 1.
-click() { keys -H $(printf '\e[<0;%d;%dM\e[<0;%d;%dm' "$1" "$2" "$1" "$2" | od -An -tx1); }
 
 # A new 5 x 7 maze: its row r is screen line 11 + r, its column c at column 33 + 2c.
 open_new_5x7() {

@@ -33,6 +33,15 @@ TEST(LineViewTest, AWideCharacterThatWouldStraddleTheEdgeStartsTheNextLine) {
   EXPECT_EQ(view.redraw("ab한c", 2, 10), "\r\x1b[7Cab 한c\x1b[J\r");
 }
 
+TEST(LineViewTest, EmojiTakeTwoColumnsAndZeroWidthCharactersNone) {
+  LineView view(7, Rendition::Utf8Narrow);
+  // The rocket does not fit in column 9; the joiner after it takes no column.
+  EXPECT_EQ(view.redraw("ab🚀\u200dc", 10, 10), "\r\x1b[7Cab 🚀\u200dc\x1b[J\r\x1b[3C");
+  // A mark after the last column is drawn over the character in it: the line ends there.
+  LineView edge(8, Rendition::Utf8Narrow);
+  EXPECT_EQ(edge.redraw("ab\u0301", 4, 10), "\r\x1b[8Cab\u0301\r\n\x1b[J\r");
+}
+
 TEST(LineViewTest, BrokenBytesAreDrawnAsQuestionMarksAndFinishEndsTheLine) {
   LineView view(2, Rendition::Cp949);
   EXPECT_EQ(LineView::shown("a\x80\xb0\xa1\x1b", Rendition::Cp949), "a?\xb0\xa1?");

@@ -29,6 +29,16 @@ TEST(DisplayNameTest, Table) {
       {"한국어한국어한국어한국어", 19, Rendition::Utf8Narrow, "한국어한국어한국… "},
       {"twenty_seven_bytes_name.mz1", 27, Rendition::Cp949, "twenty_seven_bytes_name.mz1"},
       {"thirty_ascii_bytes_in_the_name", 27, Rendition::Cp949, "thirty_ascii_bytes_in_the\xA1\xA6"},
+      // Cut by columns, whatever the characters: emoji are two, zero-width characters
+      // and combining marks none and stay with the character before them.
+      {"🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀.mz", 27, Rendition::Utf8Narrow, "🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀… "},
+      {"⌚☔🛑🩰⌚☔🛑🩰⌚☔🛑🩰", 19, Rendition::Utf8Wide,
+       "⌚☔🛑🩰⌚☔🛑🩰…"},
+      {"a\u200b\u2060\ufeff\u202e\U000E0001\u1160b.mz", 19, Rendition::Utf8Narrow,
+       "a\u200b\u2060\ufeff\u202e\U000E0001\u1160b.mz"},
+      {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301", 5, Rendition::Utf8Narrow,
+       "e\u0301e\u0301e\u0301… "},
+      {"\u302a\u302a\u302ax", 1, Rendition::Utf8Narrow, "\u302a\u302a\u302ax"},
       // Nothing in a name may reach the terminal as a control.
       {"evil\x1b[2Jname", 19, Rendition::Utf8Narrow, "evil?[2Jname"},
       {"bad\xff\xc3utf8", 19, Rendition::Utf8Narrow, "bad??utf8"},
