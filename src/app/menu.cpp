@@ -7,19 +7,30 @@
 
 namespace torvin {
 
+namespace {
+
+// The item `step` places away from cursor, round the ends. A record whose screen was
+// never drawn has no items, and its highlight stays where it is.
+int steppedItem(int cursor, int step, int itemCount) {
+  if (itemCount < 1) return cursor;
+  return (cursor + itemCount + step) % itemCount;
+}
+
+}  // namespace
+
 Menu::Menu(Console& terminal) : console(terminal), version(kVersionText) {}
 
 void Menu::navigate(int orientation) {
   for (;;) {
-    int key = console.readKey();
-    int previous = (cursor + itemCount - 1) % itemCount;
-    int next = (cursor + 1) % itemCount;
+    const int key = console.readKey();
+    const int previous = steppedItem(cursor, -1, itemCount);
+    const int next = steppedItem(cursor, 1, itemCount);
     switch (key) {
       case kEnter:
         entered = 1;
         return;
       case kEscape:
-        cursor = itemCount - 1;
+        if (itemCount > 0) cursor = itemCount - 1;
         escaped = 1;
         return;
       case kUp:

@@ -63,5 +63,29 @@ TEST(NavigateTest, IgnoredKeysAloneNeverReturn) {
   EXPECT_EQ(menu.cursor, 0);
 }
 
+// A record whose screen was never drawn has no items: the keys raise their flags but
+// have no item to move the highlight to.
+TEST(NavigateTest, BeforeAnyDrawTheHighlightStaysOnTheFirstItem) {
+  struct Case {
+    const char* keys;
+    int orientation;
+    int entered;
+    int escaped;
+  };
+  const Case cases[] = {
+      {"\x1b[B", kVertical, 0, 0},   {"\x1b[A", kVertical, 0, 0}, {"\x1b[C", kHorizontal, 0, 0},
+      {"\x1b[D", kHorizontal, 0, 0}, {"\x1b", kVertical, 0, 1},   {"\r", kHorizontal, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    testing::ScriptedConsole s(c.keys);
+    Menu menu(s.console());
+    EXPECT_FALSE(s.run([&] { menu.navigate(c.orientation); }));
+    EXPECT_EQ(menu.cursor, 0);
+    EXPECT_EQ(menu.entered, c.entered);
+    EXPECT_EQ(menu.escaped, c.escaped);
+  }
+}
+
 }  // namespace
 }  // namespace torvin
