@@ -7,25 +7,9 @@
 namespace torvin {
 namespace {
 
-using testing::loadPicture;
+using testing::Editing;
+using testing::Picture;
 using testing::pictureOf;
-using testing::ScriptedConsole;
-using Picture = std::vector<std::string>;
-
-// An editor on a maze picture with the cursor at (row, column); keys go to applyKey.
-struct Editing {
-  explicit Editing(const Picture& picture, int row = 0, int column = 0, std::string keys = "")
-      : s(keys), editor(s.console()) {
-    loadPicture(editor, picture);
-    editor.cursor = editor.cellIndex(row, column);
-  }
-  void press(const std::string& keys) {
-    for (char key : keys)
-      EXPECT_TRUE(editor.applyKey(key)) << key;
-  }
-  ScriptedConsole s;
-  MazeEditor editor;
-};
 
 const Picture kWalls3{"111", "111", "111"};
 const Picture kWalls7(7, "1111111");

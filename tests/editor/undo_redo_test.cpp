@@ -8,27 +8,13 @@
 namespace torvin {
 namespace {
 
+using testing::Editing;
 using testing::loadPicture;
+using testing::Picture;
 using testing::pictureOf;
-using testing::ScriptedConsole;
-using Picture = std::vector<std::string>;
 
 constexpr int kUndo = 'u';
 constexpr int kRedo = 18;  // Ctrl+R
-
-struct Editing {
-  explicit Editing(const Picture& picture, int row = 0, int column = 0)
-      : s(""), editor(s.console()) {
-    loadPicture(editor, picture);
-    editor.cursor = editor.cellIndex(row, column);
-  }
-  void press(const std::string& keys) {
-    for (char key : keys)
-      EXPECT_TRUE(editor.applyKey(key)) << key;
-  }
-  ScriptedConsole s;
-  MazeEditor editor;
-};
 
 // A 7 x 7 maze file's picture, a mix of inner cells; opened, its start "#" becomes "s"
 // at (0, 1), its open border cell the exit "e" at (6, 3), and both are placed.
