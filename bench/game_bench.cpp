@@ -49,7 +49,9 @@ void BM_KeyInLargestMaze(benchmark::State& state) {
     for (auto _ : state) {
       // The keys go round: the stream stays whole since the file holds whole keys.
       if (lseek(input, 0, SEEK_CUR) == inputSize) lseek(input, 0, SEEK_SET);
-      game.movePlayer();
+      while (!game.applyKey(console.readKey())) {
+        // a prefix byte: the code byte follows
+      }
       game.drawGame();
     }
     console.flush();

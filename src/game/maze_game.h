@@ -51,8 +51,10 @@ struct MazeGame {
   // Clears the console and draws the whole game screen; changes nothing.
   void drawGame();
 
-  // Reads keys until an arrow (or H, P, K, M) or Escape and applies that one key.
-  void movePlayer();
+  // Applies one key as the console decodes it: an arrow (or H, P, K, M) steps the player
+  // and the window follows, Escape raises `escaped`. False for any other key, which
+  // changes nothing.
+  bool applyKey(int key);
   // The neighbours' codes; read only after the bound test of that direction.
   char cellAbove() const { return grid[position - columns]; }
   char cellBelow() const { return grid[position + columns]; }

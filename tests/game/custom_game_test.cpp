@@ -12,6 +12,7 @@
 
 #include "game/game_fixtures.h"
 #include "game/maze_game.h"
+#include "game/play_game.h"
 #include "support/scripted_console.h"
 #include "text/glyphs.h"
 
