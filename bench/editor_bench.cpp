@@ -71,7 +71,7 @@ void BM_EditKeyAndDraw(benchmark::State& state) {
   editor.centreColumns(editor.cursor, editor.rows, editor.columns);
   for (auto _ : state) {
     editor.editKey();
-    editor.drawEditor(0);
+    editor.drawEditor(ShowFileName::No);
     memory.keyRead(state);
   }
 }

@@ -12,9 +12,9 @@ namespace torvin {
 MazeEditor::MazeEditor(Console& editorConsole) : console(editorConsole) {}
 
 void MazeEditor::setUpMaze(int mazeRows, int mazeColumns) {
-  placed = 0;
-  escaped = 0;
-  scrollFlags = 0;
+  placed = Placement{};
+  escaped = false;
+  scrollFlags = ScrollFlags{};
   history.clear();
   rows = mazeRows;
   columns = mazeColumns;
@@ -23,9 +23,9 @@ void MazeEditor::setUpMaze(int mazeRows, int mazeColumns) {
 }
 
 void MazeEditor::setUpMaze(const ChosenMaze& chosen) {
-  placed = 0;
-  escaped = 0;
-  scrollFlags = 0;
+  placed = Placement{};
+  escaped = false;
+  scrollFlags = ScrollFlags{};
   history.clear();
   fileName = displayName(chosen.path, kEditorNameColumns, console.rendition());
   rows = chosen.maze.rows;
@@ -48,21 +48,21 @@ void MazeEditor::markStartAndExit(const BorderCells& border) {
   cursor = border.start.value_or(0);
   if (border.start) {
     grid[*border.start] = kEditorStart;
-    placed |= kStartPlaced;
+    placed.start = true;
   }
   if (border.exit) {
     grid[*border.exit] = kEditorExit;
-    placed |= kExitPlaced;
+    placed.exit = true;
   }
 }
 
 void MazeEditor::placeFirstWindow() {
   if (rows > kEditorWindowRows) {
-    scrollFlags += 1;
+    scrollFlags.rows = true;
     centreRows(cursor, rows, columns);
   }
   if (columns > kEditorWindowColumns) {
-    scrollFlags += 2;
+    scrollFlags.columns = true;
     centreColumns(cursor, rows, columns);
   }
 }

@@ -44,7 +44,7 @@ void SizeMenu::drawMazeSize(int rows, int columns) {
   console.print("   └");
   printRepeated(console, "─", kFrameCells);
   console.print("┘\n  ");
-  if (escaped == 1) console.print("Quit to Menu? (y/n) ");
+  if (escaped) console.print("Quit to Menu? (y/n) ");
 }
 
 void SizeMenu::navigateSize(int& rows, int& columns) {
@@ -52,10 +52,10 @@ void SizeMenu::navigateSize(int& rows, int& columns) {
     int& size = cursor == 0 ? rows : columns;
     switch (console.readKey()) {
       case kEnter:
-        entered = 1;
+        entered = true;
         return;
       case kEscape:
-        escaped = 1;
+        escaped = true;
         return;
       case kUp:
         size = std::min(size + 1, kMaxMazeSide);

@@ -10,15 +10,12 @@
 
 namespace torvin {
 
-void runCustomGame(Console& console, std::string_view version, int& done) {
+Done runCustomGame(Console& console, std::string_view version) {
   std::optional<ChosenMaze> chosen = askForMazeFile(console, version, unplayableReason);
-  if (!chosen) {
-    done = 1;
-    return;
-  }
+  if (!chosen) return Done::ShowYourMenuAgain;
   MazeGame game(console);
   game.loadMaze(chosen->path, std::move(chosen->maze));  // the check above made it playable
-  if (playGame(game) == GameEnd::Quit) done = 1;
+  return playGame(game) == GameEnd::Won ? Done::EndToo : Done::ShowYourMenuAgain;
 }
 
 }  // namespace torvin

@@ -3,13 +3,15 @@
 
 #include <string_view>
 
+#include "screens/done.h"
+
 namespace torvin {
 
 class Console;
 
-// Sets done to 1 when the player leaves without winning (an empty path or a quit),
-// so the New Game menu is shown again; leaves it alone after a win, so the menus
+// "Show your menu again" when the player leaves without winning (an empty path or a
+// quit), so the New Game menu is shown again; "end too" after a win, so the menus
 // unwind to the main menu.
-void runCustomGame(Console& console, std::string_view version, int& done);
+Done runCustomGame(Console& console, std::string_view version);
 
 }  // namespace torvin

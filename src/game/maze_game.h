@@ -15,9 +15,6 @@ namespace torvin {
 
 class Console;
 
-inline constexpr int kScrollRows = 1;     // the maze has more rows than the window
-inline constexpr int kScrollColumns = 2;  // the maze has more columns than the window
-
 // Width in columns that a file name may take in the side panel, ellipsis included.
 inline constexpr int kGameNameColumns = 19;
 
@@ -70,11 +67,11 @@ struct MazeGame {
   std::vector<char> grid;
   int moves = 0;
   Viewport viewport;
-  int scrollFlags = 0;
+  ScrollFlags scrollFlags;
   std::string fileName;  // already in the terminal's encoding and safe to print
   int position = 0;
   int exit = -1;
-  int escaped = 0;
+  bool escaped = false;    // from Escape until the quit question is answered
   int shortestWay = -1;    // steps from the start to the exit; -1 when no way leads there
   ActiveTimeSource clock;  // the console's active time unless a test sets its own
 

@@ -21,7 +21,7 @@ void MazeGame::moveTo(int target) {
 bool MazeGame::applyKey(int key) {
   switch (key) {
     case kEscape:
-      escaped = 1;
+      escaped = true;
       return true;
     case kUp:
       if (playerRow() > 0 && cellAbove() != kWallCell) moveTo(position - columns);

@@ -28,11 +28,11 @@ GameEnd playGame(MazeGame& game) {
   while (game.position != game.exit) {
     movePlayer(game);
     if (game.moves > 0) stopwatch.run();
-    if (game.escaped == 1) {
+    if (game.escaped) {
       stopwatch.hold();
       game.drawGame();  // now ends with the quit question
       if (readYesNo(game.console)) return GameEnd::Quit;
-      game.escaped = 0;
+      game.escaped = false;
       if (game.moves > 0) stopwatch.run();
     }
     game.drawGame();

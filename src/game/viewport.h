@@ -5,6 +5,16 @@ namespace torvin {
 
 inline constexpr int kGameWindow = 19;  // the game shows 19 x 19 cells
 
+// The directions in which a maze is larger than its window, so that the window scrolls;
+// set once with the maze and fixed after.
+struct ScrollFlags {
+  bool rows = false;     // the maze has more rows than the window
+  bool columns = false;  // the maze has more columns than the window
+
+  bool any() const { return rows || columns; }
+  bool operator==(const ScrollFlags&) const = default;
+};
+
 // All bounds inclusive. A direction in which the maze fits the window keeps its
 // starting bounds, which the scroll arrows rely on.
 struct Viewport {

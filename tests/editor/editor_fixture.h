@@ -16,6 +16,11 @@ namespace torvin::testing {
 
 using Picture = std::vector<std::string>;
 
+inline constexpr Placement kNothingPlaced{};
+inline constexpr Placement kStartPlaced{.start = true};
+inline constexpr Placement kExitPlaced{.exit = true};
+inline constexpr Placement kBothPlaced{.start = true, .exit = true};
+
 // A maze of walls with the given cells set to code.
 inline Maze wallMaze(int rows, int columns) {
   Maze maze{rows, columns, std::vector<char>(static_cast<std::size_t>(rows) * columns, kWallCell)};

@@ -51,10 +51,10 @@ TEST(UndoRedoTest, EachCommandIsUndoneAndRedoneWithPlacedAndTheCursorOnItsCell) 
   for (const Case& c : cases) {
     Editing e(c.before, c.row, c.column);
     const Picture before = pictureOf(e.editor);
-    const int placedBefore = e.editor.placed;
+    const Placement placedBefore = e.editor.placed;
     e.press(std::string(1, c.key));
     const Picture after = pictureOf(e.editor);
-    const int placedAfter = e.editor.placed;
+    const Placement placedAfter = e.editor.placed;
     ASSERT_NE(after, before) << c.name;
     e.press("KKHH");  // away, so that the cursor must come back
 
@@ -168,7 +168,7 @@ TEST(UndoRedoTest, AMouseStrokeIsOneStep) {
 
 TEST(UndoRedoTest, TheOldestStepsGoOnceTheHistoryIsFull) {
   std::vector<char> grid(4, '1');
-  int placed = 0;
+  Placement placed;
   EditHistory history(3);
   for (int cell = 0; cell < 4; ++cell) {
     history.begin(cell, placed);

@@ -29,7 +29,7 @@ struct MoveCase {
   std::string keys;  // each byte one key, widened from a signed char as the console gives it
   int acted;         // keys that applyKey acted on
   int row, column, moves;
-  int escaped;
+  bool escaped;
   int top = 0, bottom = 18;
 };
 
@@ -77,25 +77,25 @@ TEST_P(MovementTest, ActsOnArrowsAndEscapeOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, MovementTest,
     ::testing::Values(
-        MoveCase{"the left edge blocks", small(), kLeftKey, 1, 1, 0, 0, 0},
-        MoveCase{"a wall blocks", small(), kUpKey, 1, 1, 0, 0, 0},
-        MoveCase{"an open cell is entered", small(), kRightKey, 1, 1, 1, 1, 0},
-        MoveCase{"the wall at the row's end blocks", small(), kRightKey * 6, 6, 1, 5, 5, 0},
+        MoveCase{"the left edge blocks", small(), kLeftKey, 1, 1, 0, 0, false},
+        MoveCase{"a wall blocks", small(), kUpKey, 1, 1, 0, 0, false},
+        MoveCase{"an open cell is entered", small(), kRightKey, 1, 1, 1, 1, false},
+        MoveCase{"the wall at the row's end blocks", small(), kRightKey * 6, 6, 1, 5, 5, false},
         MoveCase{"lower-case letters, prefixes and others change nothing", small(),
-                 "hpkm" + kPrefixes + "\x3b\r ", 0, 1, 0, 0, 0},
+                 "hpkm" + kPrefixes + "\x3b\r ", 0, 1, 0, 0, false},
         MoveCase{"p between arrows is not acted on", small(), kRightKey + "p" + kDownKey, 2, 2, 1,
-                 2, 0},
-        MoveCase{"Escape changes nothing else", small(), kRightKey + kEscapeKey, 2, 1, 1, 1, 1},
+                 2, false},
+        MoveCase{"Escape changes nothing else", small(), kRightKey + kEscapeKey, 2, 1, 1, 1, true},
         MoveCase{"walking onto the exit", small(), kRightKey + kDownKey + kDownKey + kRightKey * 5,
-                 8, 3, 6, 8, 0},
-        MoveCase{"the bottom edge blocks", tall(24), kDownKey, 1, 24, 0, 0, 0, 6, 24},
-        MoveCase{"row 9 to 10 scrolls by one", tall(9), kRightKey + kDownKey, 2, 10, 1, 2, 0, 1,
+                 8, 3, 6, 8, false},
+        MoveCase{"the bottom edge blocks", tall(24), kDownKey, 1, 24, 0, 0, false, 6, 24},
+        MoveCase{"row 9 to 10 scrolls by one", tall(9), kRightKey + kDownKey, 2, 10, 1, 2, false, 1,
                  19},
         MoveCase{"row 15 to 16 keeps the last window", tall(15), kRightKey + kDownKey, 2, 16, 1, 2,
-                 0, 6, 24},
+                 false, 6, 24},
         MoveCase{"one row: any code but a wall is entered", testing::mazeFromRows({"#A0"}),
-                 kDownKey + kUpKey + kRightKey, 3, 0, 1, 1, 0},
-        MoveCase{"the top edge blocks", tall(0), kUpKey, 1, 0, 0, 0, 0, 0, 18}));
+                 kDownKey + kUpKey + kRightKey, 3, 0, 1, 1, false},
+        MoveCase{"the top edge blocks", tall(0), kUpKey, 1, 0, 0, 0, false, 0, 18}));
 
 }  // namespace
 }  // namespace torvin
