@@ -39,7 +39,6 @@ struct Menu {
   int itemCount = 0;  // set by every draw; no items before the first
   bool entered = false;
   bool escaped = false;
-  int fileError = 0;
 
  private:
   using Action = std::function<Done(Menu& local)>;

@@ -78,7 +78,7 @@ void MazeEditor::moveCursor(int key) {
   if (key == kUp || key == kDown) {
     centreRows(cursor, rows, columns);
   } else {
-    centreColumns(cursor, rows, columns);
+    centreColumns(cursor, columns);
   }
 }
 
@@ -93,7 +93,7 @@ bool MazeEditor::stepHistory(bool forward) {
 
 void MazeEditor::recentreOnCursor() {
   centreRows(cursor, rows, columns);
-  centreColumns(cursor, rows, columns);
+  centreColumns(cursor, columns);
 }
 
 void MazeEditor::writeCell(int index, char value) {

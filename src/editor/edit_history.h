@@ -24,7 +24,6 @@ class EditHistory {
 
   // Opens a step for a command applied with the cursor on cursorCell.
   void begin(int cursorCell, Placement placed);
-  bool recording() const { return open_; }
   // Called for every cell write of the open step; writes that keep the value are not kept.
   void record(int cell, char before, char after);
   void end(Placement placed);

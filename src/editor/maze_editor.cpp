@@ -63,7 +63,7 @@ void MazeEditor::placeFirstWindow() {
   }
   if (columns > kEditorWindowColumns) {
     scrollFlags.columns = true;
-    centreColumns(cursor, rows, columns);
+    centreColumns(cursor, columns);
   }
 }
 
@@ -71,7 +71,7 @@ void MazeEditor::centreRows(int cell, int mazeRows, int mazeColumns) {
   recentre(cell / mazeColumns, mazeRows, kEditorWindowRows, viewport.top, viewport.bottom);
 }
 
-void MazeEditor::centreColumns(int cell, int /*mazeRows*/, int mazeColumns) {
+void MazeEditor::centreColumns(int cell, int mazeColumns) {
   recentre(cell % mazeColumns, mazeColumns, kEditorWindowColumns, viewport.left, viewport.right);
 }
 

@@ -52,7 +52,7 @@ struct MazeEditor {
   std::optional<int> cellAt(int screenColumn, int screenRow) const;
 
   void centreRows(int cell, int mazeRows, int mazeColumns);
-  void centreColumns(int cell, int mazeRows, int mazeColumns);
+  void centreColumns(int cell, int mazeColumns);
 
   // The whole editor screen.
   void drawEditor(ShowFileName showFileName) const;

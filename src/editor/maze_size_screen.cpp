@@ -27,7 +27,6 @@ void printNumber(Console& console, int number, bool selected) {
 
 void SizeMenu::drawMazeSize(int rows, int columns) {
   console.clearScreen();
-  itemCount = kSizeItems;
   console.print("\n  Maze Size: ");
   printNumber(console, rows, cursor == 0);
   console.print(" by ");

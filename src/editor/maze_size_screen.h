@@ -19,7 +19,6 @@ struct SizeMenu {
 
   Console& console;
   int cursor = 0;
-  int itemCount = 0;
   bool entered = false;  // Enter confirmed the size
   bool escaped = false;  // from Escape until the quit question is answered no
 };

@@ -74,7 +74,7 @@ bool MazeGame::loadMaze(std::string_view displaySource, Maze maze) {
   }
   if (columns > kGameWindow) {
     scrollFlags.columns = true;
-    viewport.recentreColumns(position, rows, columns);
+    viewport.recentreColumns(position, columns);
   }
   return true;
 }

@@ -33,11 +33,11 @@ bool MazeGame::applyKey(int key) {
       return true;
     case kLeft:
       if (playerColumn() > 0 && cellLeft() != kWallCell) moveTo(position - 1);
-      viewport.recentreColumns(position, rows, columns);
+      viewport.recentreColumns(position, columns);
       return true;
     case kRight:
       if (playerColumn() < columns - 1 && cellRight() != kWallCell) moveTo(position + 1);
-      viewport.recentreColumns(position, rows, columns);
+      viewport.recentreColumns(position, columns);
       return true;
     default:
       return false;  // a prefix byte or an unhandled key

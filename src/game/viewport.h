@@ -30,7 +30,7 @@ struct Viewport {
   // Keeps the row of position in the window's middle except near the maze's
   // top and bottom; does nothing when the maze has at most windowRows rows.
   void recentreRows(int position, int rows, int columns, int windowRows = kGameWindow);
-  void recentreColumns(int position, int rows, int columns, int windowColumns = kGameWindow);
+  void recentreColumns(int position, int columns, int windowColumns = kGameWindow);
 };
 
 // Blank cells before a maze of `cells` cells centred in a window of `window`; the

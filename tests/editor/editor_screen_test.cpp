@@ -216,7 +216,6 @@ TEST(SizeScreenTest, FirstScreenAndTheQuitQuestion) {
   ScriptedConsole s("");
   SizeMenu menu(s.console());
   menu.drawMazeSize(3, 3);
-  EXPECT_EQ(menu.itemCount, 2);
   s.console().flush();
   menu.cursor = 1;
   menu.escaped = true;
