@@ -68,10 +68,10 @@ void BM_EditKeyAndDraw(benchmark::State& state) {
   editor.setUpMaze(kLargest, kLargest);
   editor.cursor = editor.cellIndex(kLargest / 2, kLargest / 2);
   editor.centreRows(editor.cursor, editor.rows, editor.columns);
-  editor.centreColumns(editor.cursor, editor.rows, editor.columns);
+  editor.centreColumns(editor.cursor, editor.columns);
   for (auto _ : state) {
     editor.editKey();
-    editor.drawEditor(0);
+    editor.drawEditor(ShowFileName::No);
     memory.keyRead(state);
   }
 }

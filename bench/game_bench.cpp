@@ -44,12 +44,14 @@ void BM_KeyInLargestMaze(benchmark::State& state) {
                         game.grid[static_cast<std::size_t>(centre)]);
     game.position = centre;
     game.viewport.recentreRows(centre, side, side);
-    game.viewport.recentreColumns(centre, side, side);
+    game.viewport.recentreColumns(centre, side);
     game.drawGame();
     for (auto _ : state) {
       // The keys go round: the stream stays whole since the file holds whole keys.
       if (lseek(input, 0, SEEK_CUR) == inputSize) lseek(input, 0, SEEK_SET);
-      game.movePlayer();
+      while (!game.applyKey(console.readKey())) {
+        // a prefix byte: the code byte follows
+      }
       game.drawGame();
     }
     console.flush();

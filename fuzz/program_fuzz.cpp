@@ -144,9 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     torvin::Console console(keys, gScreen, rendition);
     try {
-      torvin::Menu top(console);
-      while (top.done == 0)
-        top.runMainMenu();
+      torvin::runMainMenuUntilExit(console);
     } catch (const torvin::SessionEnded&) {
     }
   }

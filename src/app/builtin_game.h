@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/custom_game.h"
+#include "game/play_game.h"
 
 namespace torvin {
 

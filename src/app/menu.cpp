@@ -7,20 +7,31 @@
 
 namespace torvin {
 
+namespace {
+
+// The item `step` places away from cursor, round the ends. A record whose screen was
+// never drawn has no items, and its highlight stays where it is.
+int steppedItem(int cursor, int step, int itemCount) {
+  if (itemCount < 1) return cursor;
+  return (cursor + itemCount + step) % itemCount;
+}
+
+}  // namespace
+
 Menu::Menu(Console& terminal) : console(terminal), version(kVersionText) {}
 
 void Menu::navigate(int orientation) {
   for (;;) {
-    int key = console.readKey();
-    int previous = (cursor + itemCount - 1) % itemCount;
-    int next = (cursor + 1) % itemCount;
+    const int key = console.readKey();
+    const int previous = steppedItem(cursor, -1, itemCount);
+    const int next = steppedItem(cursor, 1, itemCount);
     switch (key) {
       case kEnter:
-        entered = 1;
+        entered = true;
         return;
       case kEscape:
-        cursor = itemCount - 1;
-        escaped = 1;
+        if (itemCount > 0) cursor = itemCount - 1;
+        escaped = true;
         return;
       case kUp:
         if (orientation == kVertical) cursor = previous;
@@ -41,24 +52,19 @@ void Menu::navigate(int orientation) {
 }
 
 // The three-item loops: items 0 and 1 run an action on the local record, whose
-// `done` then says whether to show this menu again; item 2 goes back.
-void Menu::runMenuLoop(void (Menu::*draw)(), const Action& first, const Action& second) {
+// answer says whether to show this menu again; item 2 goes back.
+Done Menu::runMenuLoop(void (Menu::*draw)(), const Action& first, const Action& second) {
   Menu local(console);
   for (;;) {
     local.cursor = 0;
-    local.entered = 0;
-    local.done = 0;
+    local.entered = false;
     (local.*draw)();
-    while (local.entered != 1) {
+    while (!local.entered) {
       local.navigate(kVertical);
       (local.*draw)();
     }
-    if (local.cursor == 2) {
-      done = 1;
-      return;
-    }
-    (local.cursor == 0 ? first : second)(local);
-    if (local.done != 1) return;
+    if (local.cursor == 2) return Done::ShowYourMenuAgain;
+    if ((local.cursor == 0 ? first : second)(local) == Done::EndToo) return Done::EndToo;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "screens/done.h"
+
 namespace torvin {
 
 class Console;
@@ -12,9 +14,8 @@ class Console;
 inline constexpr int kHorizontal = 1;  // Left and Right move the highlight
 inline constexpr int kVertical = 2;    // Up and Down move it
 
-// A loop reports to the loop that called it only through the caller's `done`:
-// 1 asks the caller to show its own menu again, 0 (untouched) to end as well, so
-// a 0 travels up to the entry point, which starts the main menu afresh.
+// A loop reports to the loop that called it only through the Done it returns, so an
+// "end too" travels up to the entry point, which starts the main menu afresh.
 struct Menu {
   explicit Menu(Console& console);
 
@@ -22,27 +23,29 @@ struct Menu {
   // causes no redraw while a key across the menu's direction still does.
   void navigate(int orientation);
 
-  void runMainMenu();
+  // Exit answers "show your menu again", which the entry point takes as the end.
+  Done runMainMenu();
   void drawMainMenu();
-  void runNewGameMenu();
+  Done runNewGameMenu();
   void drawNewGameMenu();
-  void runDifficulty();
+  Done runDifficulty();
   void drawDifficulty();
-  void runEditorMenu();
+  Done runEditorMenu();
   void drawEditorMenu();
 
   Console& console;
   std::string version;
   int cursor = 0;
-  int itemCount = 0;
-  int entered = 0;
-  int escaped = 0;
-  int fileError = 0;
-  int done = 0;
+  int itemCount = 0;  // set by every draw; no items before the first
+  bool entered = false;
+  bool escaped = false;
 
  private:
-  using Action = std::function<void(Menu& local)>;
-  void runMenuLoop(void (Menu::*draw)(), const Action& first, const Action& second);
+  using Action = std::function<Done(Menu& local)>;
+  Done runMenuLoop(void (Menu::*draw)(), const Action& first, const Action& second);
 };
+
+// The entry point's loop: the main menu, shown afresh each time it ends, until Exit.
+void runMainMenuUntilExit(Console& console);
 
 }  // namespace torvin

@@ -23,9 +23,7 @@ struct SessionOutcome {
 
 void runMenus(Console& console, SessionOutcome& outcome) {
   try {
-    Menu top(console);
-    while (top.done == 0)
-      top.runMainMenu();
+    runMainMenuUntilExit(console);
   } catch (const UnsavedMazeLeft& ended) {
     outcome.unsaved = ended.maze;
   } catch (const SessionEnded&) {

@@ -52,13 +52,13 @@ bool MazeEditor::applyKey(int key) {
   endStroke();  // a key between press and release: the release got lost
   if (key == kUndoKey || key == kRedoKey) return stepHistory(key == kRedoKey);
   if (key == kEscape) {
-    escaped = 1;
+    escaped = true;
   } else if (key == kSpace || isBrushKey(key)) {
     history.begin(cursor, placed);
     key == kSpace ? toggleCell() : applyBrush(key);
     history.end(placed);
   } else if (key == 'r') {
-    fastMode = fastMode == 0 ? 1 : 0;
+    fastMode = !fastMode;
   } else if (isMoveKey(key)) {
     moveCursor(key);
   } else {
@@ -68,18 +68,17 @@ bool MazeEditor::applyKey(int key) {
 }
 
 void MazeEditor::moveCursor(int key) {
-  const bool fast = fastMode != 0;
   int row = cursor / columns;
   int column = cursor % columns;
-  if (key == kUp) row = stepBack(row, fast);
-  if (key == kDown) row = stepOn(row, rows, fast);
-  if (key == kLeft) column = stepBack(column, fast);
-  if (key == kRight) column = stepOn(column, columns, fast);
+  if (key == kUp) row = stepBack(row, fastMode);
+  if (key == kDown) row = stepOn(row, rows, fastMode);
+  if (key == kLeft) column = stepBack(column, fastMode);
+  if (key == kRight) column = stepOn(column, columns, fastMode);
   cursor = cellIndex(row, column);
   if (key == kUp || key == kDown) {
     centreRows(cursor, rows, columns);
   } else {
-    centreColumns(cursor, rows, columns);
+    centreColumns(cursor, columns);
   }
 }
 
@@ -94,7 +93,7 @@ bool MazeEditor::stepHistory(bool forward) {
 
 void MazeEditor::recentreOnCursor() {
   centreRows(cursor, rows, columns);
-  centreColumns(cursor, rows, columns);
+  centreColumns(cursor, columns);
 }
 
 void MazeEditor::writeCell(int index, char value) {
@@ -115,19 +114,19 @@ void MazeEditor::toggleCell() {
 // a start or exit becomes a wall again. Any other border cell stays as it is.
 char MazeEditor::toggledBorderCell(char cell) {
   if (cell == kWallCell) {
-    if ((placed & kStartPlaced) == 0) {
-      placed |= kStartPlaced;
+    if (!placed.start) {
+      placed.start = true;
       return kEditorStart;
     }
-    if ((placed & kExitPlaced) == 0) {
-      placed |= kExitPlaced;
+    if (!placed.exit) {
+      placed.exit = true;
       return kEditorExit;
     }
   } else if (cell == kEditorStart) {
-    placed &= ~kStartPlaced;
+    placed.start = false;
     return kWallCell;
   } else if (cell == kEditorExit) {
-    placed &= ~kExitPlaced;
+    placed.exit = false;
     return kWallCell;
   }
   return cell;

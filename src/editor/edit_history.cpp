@@ -3,11 +3,11 @@
 
 namespace torvin {
 
-void EditHistory::begin(int cursorCell, int placed) {
+void EditHistory::begin(int cursorCell, Placement placed) {
   // The cells of an open step follow the steps in effect; redo steps stay until the
   // step turns out to change something.
   open_ = true;
-  pending_ = Step{0, cursorCell, static_cast<std::int8_t>(placed), 0};
+  pending_ = Step{0, cursorCell, placed, {}};
 }
 
 void EditHistory::record(int cell, char before, char after) {
@@ -17,11 +17,11 @@ void EditHistory::record(int cell, char before, char after) {
   ++pending_.changes;
 }
 
-void EditHistory::end(int placed) {
+void EditHistory::end(Placement placed) {
   if (!open_) return;
   open_ = false;
   if (pending_.changes == 0) return;
-  pending_.placedAfter = static_cast<std::int8_t>(placed);
+  pending_.placedAfter = placed;
   steps_.push_back(pending_);
   ++applied_;
   appliedChanges_ += pending_.changes;
@@ -41,7 +41,7 @@ void EditHistory::dropOldestStep() {
   appliedChanges_ -= count;
 }
 
-std::optional<int> EditHistory::undo(std::vector<char>& grid, int& placed) {
+std::optional<int> EditHistory::undo(std::vector<char>& grid, Placement& placed) {
   if (open_ || applied_ == 0) return std::nullopt;
   const Step& step = steps_[applied_ - 1];
   // Backwards, so a cell written twice in one step ends as it first was.
@@ -55,7 +55,7 @@ std::optional<int> EditHistory::undo(std::vector<char>& grid, int& placed) {
   return step.cursorCell;
 }
 
-std::optional<int> EditHistory::redo(std::vector<char>& grid, int& placed) {
+std::optional<int> EditHistory::redo(std::vector<char>& grid, Placement& placed) {
   if (open_ || applied_ == steps_.size()) return std::nullopt;
   const Step& step = steps_[applied_];
   for (std::size_t i = appliedChanges_; i < appliedChanges_ + step.changes; ++i) {

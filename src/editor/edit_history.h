@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "editor/placement.h"
+
 namespace torvin {
 
 inline constexpr std::size_t kMaxUndoSteps = 100000;
@@ -21,17 +23,16 @@ class EditHistory {
   explicit EditHistory(std::size_t maxSteps = kMaxUndoSteps) : maxSteps_(maxSteps) {}
 
   // Opens a step for a command applied with the cursor on cursorCell.
-  void begin(int cursorCell, int placed);
-  bool recording() const { return open_; }
+  void begin(int cursorCell, Placement placed);
   // Called for every cell write of the open step; writes that keep the value are not kept.
   void record(int cell, char before, char after);
-  void end(int placed);
+  void end(Placement placed);
 
   // Puts the grid and placed back as they were before the last step and returns the
   // cell where it was applied; nothing when there is no step to undo.
-  std::optional<int> undo(std::vector<char>& grid, int& placed);
+  std::optional<int> undo(std::vector<char>& grid, Placement& placed);
   // Applies the last undone step again; nothing when there is none.
-  std::optional<int> redo(std::vector<char>& grid, int& placed);
+  std::optional<int> redo(std::vector<char>& grid, Placement& placed);
 
   void clear();
   std::size_t undoableSteps() const { return applied_; }
@@ -46,8 +47,8 @@ class EditHistory {
   struct Step {
     std::uint32_t changes;  // how many cells of the shared store belong to it
     std::int32_t cursorCell;
-    std::int8_t placedBefore;
-    std::int8_t placedAfter;
+    Placement placedBefore;
+    Placement placedAfter;
   };
 
   void dropRedoSteps();

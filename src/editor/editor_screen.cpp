@@ -52,7 +52,7 @@ std::string horizontalFrame(const char* leftCorner, bool arrow, const char* arro
 // One window line's 35 cells from the running offset, which then moves on one maze row.
 std::string MazeEditor::windowLine(int& offset) const {
   const int margin = centringMargin(columns, kEditorWindowColumns);
-  const int shown = scrollFlags >= 2 ? kEditorWindowColumns : columns;
+  const int shown = scrollFlags.columns ? kEditorWindowColumns : columns;
   std::string text;
   appendRepeated(text, kBlankCell, margin);
   for (int index = offset; index < offset + shown; ++index) {
@@ -76,18 +76,18 @@ std::optional<int> MazeEditor::cellAt(int screenColumn, int screenRow) const {
   return cellIndex(row, column);
 }
 
-void MazeEditor::drawEditor(int showFileName) const {
+void MazeEditor::drawEditor(ShowFileName showFileName) const {
   console.clearScreen();
   console.printf("\n  Maze Size: %d by %d", rows, columns);
   console.print("\t\t\t");
-  if (showFileName == 1) {
+  if (showFileName == ShowFileName::Yes) {
     console.print("File Name: ");
     console.printRaw(fileName);
   }
   console.printf("\n  Location: X= %d, Y= %d\n", cursor % columns, cursor / columns);
 
   std::string text = horizontalFrame("   ┌", viewport.top > 0, "△", "┐\n");
-  int offset = scrollFlags > 0 ? cellIndex(viewport.top, viewport.left) : 0;
+  int offset = scrollFlags.any() ? cellIndex(viewport.top, viewport.left) : 0;
   std::string blankLine;
   appendRepeated(blankLine, kBlankCell, kEditorWindowColumns);
   for (int i = 0; i <= kMiddleLine; ++i) {
@@ -101,12 +101,12 @@ void MazeEditor::drawEditor(int showFileName) const {
     text += rows >= 2 * i ? windowLine(offset) : blankLine;
     text += "│\n";
   }
-  text += fastMode != 0 ? " Ｒ" : "   ";
+  text += fastMode ? " Ｒ" : "   ";
   text += horizontalFrame("└", viewport.bottom < rows - 1, "▽", "┘\n  ");
-  if (escaped == 1) text += "Quit to Menu? (y/n) ";
+  if (escaped) text += "Quit to Menu? (y/n) ";
   console.print(text);
   // The mouse works on the screen itself, never at its question.
-  console.reportMouse(escaped != 1);
+  console.reportMouse(!escaped);
 }
 
 }  // namespace torvin

@@ -12,9 +12,9 @@ namespace torvin {
 MazeEditor::MazeEditor(Console& editorConsole) : console(editorConsole) {}
 
 void MazeEditor::setUpMaze(int mazeRows, int mazeColumns) {
-  placed = 0;
-  escaped = 0;
-  scrollFlags = 0;
+  placed = Placement{};
+  escaped = false;
+  scrollFlags = ScrollFlags{};
   history.clear();
   rows = mazeRows;
   columns = mazeColumns;
@@ -23,9 +23,9 @@ void MazeEditor::setUpMaze(int mazeRows, int mazeColumns) {
 }
 
 void MazeEditor::setUpMaze(const ChosenMaze& chosen) {
-  placed = 0;
-  escaped = 0;
-  scrollFlags = 0;
+  placed = Placement{};
+  escaped = false;
+  scrollFlags = ScrollFlags{};
   history.clear();
   fileName = displayName(chosen.path, kEditorNameColumns, console.rendition());
   rows = chosen.maze.rows;
@@ -48,22 +48,22 @@ void MazeEditor::markStartAndExit(const BorderCells& border) {
   cursor = border.start.value_or(0);
   if (border.start) {
     grid[*border.start] = kEditorStart;
-    placed |= kStartPlaced;
+    placed.start = true;
   }
   if (border.exit) {
     grid[*border.exit] = kEditorExit;
-    placed |= kExitPlaced;
+    placed.exit = true;
   }
 }
 
 void MazeEditor::placeFirstWindow() {
   if (rows > kEditorWindowRows) {
-    scrollFlags += 1;
+    scrollFlags.rows = true;
     centreRows(cursor, rows, columns);
   }
   if (columns > kEditorWindowColumns) {
-    scrollFlags += 2;
-    centreColumns(cursor, rows, columns);
+    scrollFlags.columns = true;
+    centreColumns(cursor, columns);
   }
 }
 
@@ -71,7 +71,7 @@ void MazeEditor::centreRows(int cell, int mazeRows, int mazeColumns) {
   recentre(cell / mazeColumns, mazeRows, kEditorWindowRows, viewport.top, viewport.bottom);
 }
 
-void MazeEditor::centreColumns(int cell, int /*mazeRows*/, int mazeColumns) {
+void MazeEditor::centreColumns(int cell, int mazeColumns) {
   recentre(cell % mazeColumns, mazeColumns, kEditorWindowColumns, viewport.left, viewport.right);
 }
 

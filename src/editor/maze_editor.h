@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/edit_history.h"
+#include "editor/placement.h"
 #include "game/viewport.h"
 
 namespace torvin {
@@ -20,11 +21,10 @@ inline constexpr int kEditorWindowRows = 17;
 inline constexpr int kEditorWindowColumns = 35;
 inline constexpr int kEditorNameColumns = 27;  // widest file name on the size line
 
-// Bits of MazeEditor::placed.
-inline constexpr int kStartPlaced = 1;
-inline constexpr int kExitPlaced = 2;
-
 inline constexpr int kNoCell = -1;
+
+// Only a maze loaded from a file has a name to show.
+enum class ShowFileName : bool { No, Yes };
 
 // Start and exit live only on border cells, at most one of each, and `placed` says
 // exactly which of them the grid holds; every command keeps it so.
@@ -52,21 +52,21 @@ struct MazeEditor {
   std::optional<int> cellAt(int screenColumn, int screenRow) const;
 
   void centreRows(int cell, int mazeRows, int mazeColumns);
-  void centreColumns(int cell, int mazeRows, int mazeColumns);
+  void centreColumns(int cell, int mazeColumns);
 
-  // The whole editor screen; showFileName is 1 for a maze loaded from a file.
-  void drawEditor(int showFileName) const;
+  // The whole editor screen.
+  void drawEditor(ShowFileName showFileName) const;
 
   Console& console;
   Viewport viewport{kEditorWindowRows, kEditorWindowColumns};
-  int scrollFlags = 0;
+  ScrollFlags scrollFlags;
   std::string fileName;  // display name, already in the terminal's encoding
-  int placed = 0;
-  int fastMode = 0;
+  Placement placed;
+  bool fastMode = false;  // the arrows move the cursor ten cells at a time
   std::vector<char> grid;
   int cursor = 0;
   int exit = kNoCell;
-  int escaped = 0;
+  bool escaped = false;  // from Escape until the quit question is answered no
   int rows = 3;
   int columns = 3;
   EditHistory history;  // the grid commands since the maze was opened

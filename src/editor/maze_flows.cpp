@@ -26,7 +26,7 @@ bool confirmQuitFromSize(SizeMenu& local, const MazeEditor& editor) {
         return true;
       case 'n':
       case 'N':
-        local.escaped = 0;
+        local.escaped = false;
         return false;
       default:
         break;
@@ -38,33 +38,33 @@ bool confirmQuitFromSize(SizeMenu& local, const MazeEditor& editor) {
 bool chooseSize(SizeMenu& local, MazeEditor& editor) {
   for (;;) {
     local.drawMazeSize(editor.rows, editor.columns);
-    while (local.entered != 1) {
+    while (!local.entered) {
       local.navigateSize(editor.rows, editor.columns);
-      if (local.escaped == 1) break;
+      if (local.escaped) break;
       local.drawMazeSize(editor.rows, editor.columns);
     }
-    if (local.entered == 1) return true;
+    if (local.entered) return true;
     if (confirmQuitFromSize(local, editor)) return false;
   }
 }
 
 // Edits until the quit question is answered yes; "no" goes on where the user left off.
-void editUntilQuit(MazeEditor& editor, int showFileName) {
+void editUntilQuit(MazeEditor& editor, ShowFileName showFileName) {
   for (;;) {
     editor.drawEditor(showFileName);
-    while (editor.escaped != 1) {
+    while (!editor.escaped) {
       editor.editKey();
       editor.drawEditor(showFileName);
     }
     editor.drawEditor(showFileName);
     if (readYesNo(editor.console)) return;
-    editor.escaped = 0;
+    editor.escaped = false;
   }
 }
 
 // The editor and the questions after it. A session that ends anywhere in them, with the
 // maze changed since it was opened, ends carrying the maze so that it is not lost.
-void editAndSave(MazeEditor& editor, int showFileName, std::string_view defaultName) {
+void editAndSave(MazeEditor& editor, ShowFileName showFileName, std::string_view defaultName) {
   const std::vector<char> opened = editor.grid;
   try {
     editUntilQuit(editor, showFileName);
@@ -81,24 +81,24 @@ std::string acceptAnyMaze(const Maze& /*maze*/) {
 
 }  // namespace
 
-void runNewMaze(Console& console, int& done) {
+Done runNewMaze(Console& console) {
   SizeMenu local(console);
   MazeEditor editor(console);
   if (chooseSize(local, editor)) {
     editor.setUpMaze(editor.rows, editor.columns);
-    editAndSave(editor, 0, kNewMazeDefaultName);
+    editAndSave(editor, ShowFileName::No, kNewMazeDefaultName);
   }
-  done = 1;
+  return Done::ShowYourMenuAgain;
 }
 
-void runLoadMaze(Console& console, std::string_view version, int& done) {
+Done runLoadMaze(Console& console, std::string_view version) {
   std::optional<ChosenMaze> chosen = askForMazeFile(console, version, acceptAnyMaze);
   if (chosen) {
     MazeEditor editor(console);
     editor.setUpMaze(*chosen);
-    editAndSave(editor, 1, kLoadedMazeDefaultName);
+    editAndSave(editor, ShowFileName::Yes, kLoadedMazeDefaultName);
   }
-  done = 1;
+  return Done::ShowYourMenuAgain;
 }
 
 }  // namespace torvin

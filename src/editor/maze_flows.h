@@ -3,14 +3,16 @@
 
 #include <string_view>
 
+#include "screens/done.h"
+
 namespace torvin {
 
 class Console;
 
-// Both end, whichever way the user leaves, with done = 1, so that the MZ Editor
-// menu is shown again.
-void runNewMaze(Console& console, int& done);
+// Both answer "show your menu again", whichever way the user leaves, so that the MZ
+// Editor menu is shown again.
+Done runNewMaze(Console& console);
 // Load Maze's file prompt shows the version under its first line.
-void runLoadMaze(Console& console, std::string_view version, int& done);
+Done runLoadMaze(Console& console, std::string_view version);
 
 }  // namespace torvin

@@ -27,7 +27,6 @@ void printNumber(Console& console, int number, bool selected) {
 
 void SizeMenu::drawMazeSize(int rows, int columns) {
   console.clearScreen();
-  itemCount = kSizeItems;
   console.print("\n  Maze Size: ");
   printNumber(console, rows, cursor == 0);
   console.print(" by ");
@@ -44,7 +43,7 @@ void SizeMenu::drawMazeSize(int rows, int columns) {
   console.print("   └");
   printRepeated(console, "─", kFrameCells);
   console.print("┘\n  ");
-  if (escaped == 1) console.print("Quit to Menu? (y/n) ");
+  if (escaped) console.print("Quit to Menu? (y/n) ");
 }
 
 void SizeMenu::navigateSize(int& rows, int& columns) {
@@ -52,10 +51,10 @@ void SizeMenu::navigateSize(int& rows, int& columns) {
     int& size = cursor == 0 ? rows : columns;
     switch (console.readKey()) {
       case kEnter:
-        entered = 1;
+        entered = true;
         return;
       case kEscape:
-        escaped = 1;
+        escaped = true;
         return;
       case kUp:
         size = std::min(size + 1, kMaxMazeSide);

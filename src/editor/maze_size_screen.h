@@ -19,9 +19,8 @@ struct SizeMenu {
 
   Console& console;
   int cursor = 0;
-  int itemCount = 0;
-  int entered = 0;
-  int escaped = 0;
+  bool entered = false;  // Enter confirmed the size
+  bool escaped = false;  // from Escape until the quit question is answered no
 };
 
 }  // namespace torvin

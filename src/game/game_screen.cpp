@@ -26,7 +26,7 @@ void MazeGame::drawGame() {
   drawTopFrame();
   drawWindowLines();
   drawBottomFrame();
-  if (escaped == 1) console.print("  Quit to Menu? (y/n) ");
+  if (escaped) console.print("  Quit to Menu? (y/n) ");
 }
 
 void MazeGame::drawTopFrame() {
@@ -40,7 +40,7 @@ void MazeGame::drawTopFrame() {
 // A maze smaller than the window sits in its middle: a window line shows a maze
 // row only from the line where the maze's rows, centred, begin.
 void MazeGame::drawWindowLines() {
-  int offset = scrollFlags > 0 ? cellIndex(viewport.top, viewport.left) : 0;
+  int offset = scrollFlags.any() ? cellIndex(viewport.top, viewport.left) : 0;
   for (int line = 0; line < kUpperLines; ++line) {
     bool leftArrow = line == kUpperLines - 1 && viewport.left > 0;
     console.print(leftArrow ? "   ◁" : "   │");
@@ -64,7 +64,7 @@ void MazeGame::drawWindowLines() {
 
 void MazeGame::drawMazeRow(int& offset) {
   int margin = centringMargin(columns, kGameWindow);
-  int shown = (scrollFlags & kScrollColumns) != 0 ? kGameWindow : columns;
+  int shown = scrollFlags.columns ? kGameWindow : columns;
   std::string body;
   body.reserve(2 * 3 * kGameWindow);
   for (int i = 0; i < margin; ++i)

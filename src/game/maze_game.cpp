@@ -51,8 +51,8 @@ MazeGame::MazeGame(Console& gameConsole)
     : console(gameConsole), clock([&gameConsole] { return gameConsole.activeTime(); }) {}
 
 bool MazeGame::loadMaze(std::string_view displaySource, Maze maze) {
-  escaped = 0;
-  scrollFlags = 0;
+  escaped = false;
+  scrollFlags = ScrollFlags{};
   moves = 0;
   viewport = Viewport();
   fileName = displayName(displaySource, kGameNameColumns, console.rendition());
@@ -69,12 +69,12 @@ bool MazeGame::loadMaze(std::string_view displaySource, Maze maze) {
   position = *border.start;
   shortestWay = torvin::shortestWay(rows, columns, grid, position, exit).value_or(-1);
   if (rows > kGameWindow) {
-    scrollFlags += kScrollRows;
+    scrollFlags.rows = true;
     viewport.recentreRows(position, rows, columns);
   }
   if (columns > kGameWindow) {
-    scrollFlags += kScrollColumns;
-    viewport.recentreColumns(position, rows, columns);
+    scrollFlags.columns = true;
+    viewport.recentreColumns(position, columns);
   }
   return true;
 }

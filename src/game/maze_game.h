@@ -15,9 +15,6 @@ namespace torvin {
 
 class Console;
 
-inline constexpr int kScrollRows = 1;     // the maze has more rows than the window
-inline constexpr int kScrollColumns = 2;  // the maze has more columns than the window
-
 // Width in columns that a file name may take in the side panel, ellipsis included.
 inline constexpr int kGameNameColumns = 19;
 
@@ -51,8 +48,10 @@ struct MazeGame {
   // Clears the console and draws the whole game screen; changes nothing.
   void drawGame();
 
-  // Reads keys until an arrow (or H, P, K, M) or Escape and applies that one key.
-  void movePlayer();
+  // Applies one key as the console decodes it: an arrow (or H, P, K, M) steps the player
+  // and the window follows, Escape raises `escaped`. False for any other key, which
+  // changes nothing.
+  bool applyKey(int key);
   // The neighbours' codes; read only after the bound test of that direction.
   char cellAbove() const { return grid[position - columns]; }
   char cellBelow() const { return grid[position + columns]; }
@@ -68,11 +67,11 @@ struct MazeGame {
   std::vector<char> grid;
   int moves = 0;
   Viewport viewport;
-  int scrollFlags = 0;
+  ScrollFlags scrollFlags;
   std::string fileName;  // already in the terminal's encoding and safe to print
   int position = 0;
   int exit = -1;
-  int escaped = 0;
+  bool escaped = false;    // from Escape until the quit question is answered
   int shortestWay = -1;    // steps from the start to the exit; -1 when no way leads there
   ActiveTimeSource clock;  // the console's active time unless a test sets its own
 

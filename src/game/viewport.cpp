@@ -20,7 +20,7 @@ void Viewport::recentreRows(int position, int rows, int columns, int windowRows)
   recentre(position / columns, rows, windowRows, top, bottom);
 }
 
-void Viewport::recentreColumns(int position, int /*rows*/, int columns, int windowColumns) {
+void Viewport::recentreColumns(int position, int columns, int windowColumns) {
   recentre(position % columns, columns, windowColumns, left, right);
 }
 

@@ -5,6 +5,16 @@ namespace torvin {
 
 inline constexpr int kGameWindow = 19;  // the game shows 19 x 19 cells
 
+// The directions in which a maze is larger than its window, so that the window scrolls;
+// set once with the maze and fixed after.
+struct ScrollFlags {
+  bool rows = false;     // the maze has more rows than the window
+  bool columns = false;  // the maze has more columns than the window
+
+  bool any() const { return rows || columns; }
+  bool operator==(const ScrollFlags&) const = default;
+};
+
 // All bounds inclusive. A direction in which the maze fits the window keeps its
 // starting bounds, which the scroll arrows rely on.
 struct Viewport {
@@ -20,7 +30,7 @@ struct Viewport {
   // Keeps the row of position in the window's middle except near the maze's
   // top and bottom; does nothing when the maze has at most windowRows rows.
   void recentreRows(int position, int rows, int columns, int windowRows = kGameWindow);
-  void recentreColumns(int position, int rows, int columns, int windowColumns = kGameWindow);
+  void recentreColumns(int position, int columns, int windowColumns = kGameWindow);
 };
 
 // Blank cells before a maze of `cells` cells centred in a window of `window`; the

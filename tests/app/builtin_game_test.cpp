@@ -95,11 +95,7 @@ class BuiltInGameTest : public ::testing::Test {
   // The program from its start, fed keys; its frames and whether it ran out of keys.
   std::vector<std::string> runProgram(const std::string& keys) {
     ScriptedConsole s(keys);
-    Menu top(s.console());
-    s.run([&] {
-      while (top.done == 0)
-        top.runMainMenu();
-    });
+    s.run([&] { runMainMenuUntilExit(s.console()); });
     return s.frames();
   }
 

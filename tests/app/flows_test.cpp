@@ -20,12 +20,8 @@ struct Session {
 
 Session runProgram(const std::string& keys) {
   ScriptedConsole s(keys);
-  Menu top(s.console());
-  bool ranOut = s.run([&] {
-    while (top.done == 0)
-      top.runMainMenu();
-  });
-  return {s.frames(), !ranOut && top.done == 1};
+  bool ranOut = s.run([&] { runMainMenuUntilExit(s.console()); });
+  return {s.frames(), !ranOut};
 }
 
 std::string title(const std::string& frame) {

@@ -14,26 +14,26 @@ struct NavigateCase {
   int cursor;
   std::string keys;
   int cursorAfter;
-  int entered;
-  int escaped;
+  bool entered;
+  bool escaped;
   std::size_t keysLeft;  // keys not read: navigate returned after the acting one
 };
 
 const NavigateCase kCases[] = {
-    {"down", kVertical, 3, 0, "\x1b[B", 1, 0, 0, 0},
-    {"up wraps to last", kVertical, 3, 0, "\x1b[A", 2, 0, 0, 0},
-    {"down wraps to first", kVertical, 3, 2, "\x1b[B", 0, 0, 0, 0},
-    {"capital P is down", kVertical, 3, 0, "P", 1, 0, 0, 0},
-    {"capital H is up", kVertical, 3, 1, "H", 0, 0, 0, 0},
-    {"left on vertical returns unchanged", kVertical, 3, 1, "\x1b[D", 1, 0, 0, 0},
-    {"capital K on vertical returns unchanged", kVertical, 3, 1, "Kx", 1, 0, 0, 1},
-    {"right on horizontal", kHorizontal, 5, 0, "\x1b[C", 1, 0, 0, 0},
-    {"right wraps on horizontal", kHorizontal, 5, 4, "M", 0, 0, 0, 0},
-    {"left wraps on horizontal", kHorizontal, 5, 0, "\x1b[D", 4, 0, 0, 0},
-    {"up on horizontal returns unchanged", kHorizontal, 5, 2, "\x1b[A", 2, 0, 0, 0},
-    {"escape goes to the last item", kVertical, 3, 0, "\x1b", 2, 0, 1, 0},
-    {"enter", kVertical, 3, 1, "\r", 1, 1, 0, 0},
-    {"ignored keys are skipped", kVertical, 3, 0, "p0 \nhk\x80\x1b[5~\r", 0, 1, 0, 0},
+    {"down", kVertical, 3, 0, "\x1b[B", 1, false, false, 0},
+    {"up wraps to last", kVertical, 3, 0, "\x1b[A", 2, false, false, 0},
+    {"down wraps to first", kVertical, 3, 2, "\x1b[B", 0, false, false, 0},
+    {"capital P is down", kVertical, 3, 0, "P", 1, false, false, 0},
+    {"capital H is up", kVertical, 3, 1, "H", 0, false, false, 0},
+    {"left on vertical returns unchanged", kVertical, 3, 1, "\x1b[D", 1, false, false, 0},
+    {"capital K on vertical returns unchanged", kVertical, 3, 1, "Kx", 1, false, false, 1},
+    {"right on horizontal", kHorizontal, 5, 0, "\x1b[C", 1, false, false, 0},
+    {"right wraps on horizontal", kHorizontal, 5, 4, "M", 0, false, false, 0},
+    {"left wraps on horizontal", kHorizontal, 5, 0, "\x1b[D", 4, false, false, 0},
+    {"up on horizontal returns unchanged", kHorizontal, 5, 2, "\x1b[A", 2, false, false, 0},
+    {"escape goes to the last item", kVertical, 3, 0, "\x1b", 2, false, true, 0},
+    {"enter", kVertical, 3, 1, "\r", 1, true, false, 0},
+    {"ignored keys are skipped", kVertical, 3, 0, "p0 \nhk\x80\x1b[5~\r", 0, true, false, 0},
 };
 
 TEST(NavigateTest, Table) {
@@ -61,6 +61,31 @@ TEST(NavigateTest, IgnoredKeysAloneNeverReturn) {
   menu.itemCount = 3;
   EXPECT_TRUE(s.run([&] { menu.navigate(kVertical); }));
   EXPECT_EQ(menu.cursor, 0);
+}
+
+// A record whose screen was never drawn has no items: the keys raise their flags but
+// have no item to move the highlight to.
+TEST(NavigateTest, BeforeAnyDrawTheHighlightStaysOnTheFirstItem) {
+  struct Case {
+    const char* keys;
+    int orientation;
+    bool entered;
+    bool escaped;
+  };
+  const Case cases[] = {
+      {"\x1b[B", kVertical, false, false},   {"\x1b[A", kVertical, false, false},
+      {"\x1b[C", kHorizontal, false, false}, {"\x1b[D", kHorizontal, false, false},
+      {"\x1b", kVertical, false, true},      {"\r", kHorizontal, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    testing::ScriptedConsole s(c.keys);
+    Menu menu(s.console());
+    EXPECT_FALSE(s.run([&] { menu.navigate(c.orientation); }));
+    EXPECT_EQ(menu.cursor, 0);
+    EXPECT_EQ(menu.entered, c.entered);
+    EXPECT_EQ(menu.escaped, c.escaped);
+  }
 }
 
 }  // namespace

@@ -7,25 +7,13 @@
 namespace torvin {
 namespace {
 
-using testing::loadPicture;
+using testing::Editing;
+using testing::kBothPlaced;
+using testing::kExitPlaced;
+using testing::kNothingPlaced;
+using testing::kStartPlaced;
+using testing::Picture;
 using testing::pictureOf;
-using testing::ScriptedConsole;
-using Picture = std::vector<std::string>;
-
-// An editor on a maze picture with the cursor at (row, column); keys go to applyKey.
-struct Editing {
-  explicit Editing(const Picture& picture, int row = 0, int column = 0, std::string keys = "")
-      : s(keys), editor(s.console()) {
-    loadPicture(editor, picture);
-    editor.cursor = editor.cellIndex(row, column);
-  }
-  void press(const std::string& keys) {
-    for (char key : keys)
-      EXPECT_TRUE(editor.applyKey(key)) << key;
-  }
-  ScriptedConsole s;
-  MazeEditor editor;
-};
 
 const Picture kWalls3{"111", "111", "111"};
 const Picture kWalls7(7, "1111111");
@@ -102,7 +90,7 @@ TEST(EditCommandsTest, BrushesSkipTheBorderAndNeverWrap) {
   };
   for (const Case& c : cases) {
     Editing e(c.before, c.row, c.column);
-    const int placed = e.editor.placed;
+    const Placement placed = e.editor.placed;
     e.press(std::string(1, c.key));
     EXPECT_EQ(pictureOf(e.editor), c.after) << c.name;
     EXPECT_EQ(e.editor.placed, placed) << c.name;
@@ -132,31 +120,31 @@ TEST(EditCommandsTest, SpaceWalksThePlacementTable) {
   const Picture start{"11111", "10001", "10001", "10001", "11011"};
   struct Step {
     int row, column;
-    char cell;   // the cell after Space
-    int placed;  // placed after Space
+    char cell;         // the cell after Space
+    Placement placed;  // placed after Space
   };
   const Step steps[] = {
-      {0, 1, 's', 1},  // A, nothing placed: start
-      {0, 3, 'e', 3},  // B, start placed: exit
-      {2, 0, '1', 3},  // C, both placed: nothing
-      {4, 2, '0', 3},  // O, an open border cell: nothing
-      {0, 1, '1', 2},  // the start goes, the exit stays
-      {2, 0, 's', 3},  // C, exit placed: start
-      {0, 3, '1', 1},  // the exit goes
-      {0, 1, 'e', 3},  // A, start placed: exit
-      {2, 0, '1', 2},  // the start goes
-      {0, 1, '1', 0},  // the exit goes: nothing placed
-      {2, 2, '1', 0},  // inner open cell: wall
-      {2, 2, '0', 0},  // and open again
+      {0, 1, 's', kStartPlaced},    // A, nothing placed: start
+      {0, 3, 'e', kBothPlaced},     // B, start placed: exit
+      {2, 0, '1', kBothPlaced},     // C, both placed: nothing
+      {4, 2, '0', kBothPlaced},     // O, an open border cell: nothing
+      {0, 1, '1', kExitPlaced},     // the start goes, the exit stays
+      {2, 0, 's', kBothPlaced},     // C, exit placed: start
+      {0, 3, '1', kStartPlaced},    // the exit goes
+      {0, 1, 'e', kBothPlaced},     // A, start placed: exit
+      {2, 0, '1', kExitPlaced},     // the start goes
+      {0, 1, '1', kNothingPlaced},  // the exit goes: nothing placed
+      {2, 2, '1', kNothingPlaced},  // inner open cell: wall
+      {2, 2, '0', kNothingPlaced},  // and open again
   };
   Editing e(start);
   EXPECT_EQ(e.editor.placed, kExitPlaced);  // the open border cell is the exit
   e.press(" ");                             // (0,0) is a border wall: it becomes the start
-  EXPECT_EQ(e.editor.placed, 3);
+  EXPECT_EQ(e.editor.placed, kBothPlaced);
   e.press(" ");
   e.editor.cursor = e.editor.cellIndex(4, 2);
   e.press(" ");  // the exit becomes a wall: nothing placed, no open border cell left
-  ASSERT_EQ(e.editor.placed, 0);
+  ASSERT_EQ(e.editor.placed, kNothingPlaced);
   for (const Step& step : steps) {
     e.editor.cursor = e.editor.cellIndex(step.row, step.column);
     if (step.row == 4 && step.column == 2) e.editor.grid[e.editor.cursor] = kOpenCell;
@@ -168,18 +156,18 @@ TEST(EditCommandsTest, SpaceWalksThePlacementTable) {
 
 TEST(EditCommandsTest, MovesStopAtTheEdgesAndFastModeStepsTen) {
   struct Case {
-    int fast;
+    bool fast;
     int row, column;
     char key;
     int wantRow, wantColumn;
   };
   const Case cases[] = {
-      {0, 0, 0, 'H', 0, 0},     {0, 0, 0, 'K', 0, 0},   {0, 29, 39, 'P', 29, 39},
-      {0, 29, 39, 'M', 29, 39}, {0, 5, 5, 'P', 6, 5},   {0, 5, 5, 'M', 5, 6},
-      {1, 12, 4, 'H', 2, 4},    {1, 5, 4, 'H', 0, 4},   {1, 20, 4, 'P', 29, 4},
-      {1, 19, 4, 'P', 29, 4},   {1, 3, 4, 'P', 13, 4},  {1, 3, 10, 'K', 3, 0},
-      {1, 3, 9, 'K', 3, 0},     {1, 3, 29, 'M', 3, 39}, {1, 3, 30, 'M', 3, 39},
-      {1, 3, 29, 'K', 3, 19},
+      {false, 0, 0, 'H', 0, 0},     {false, 0, 0, 'K', 0, 0},  {false, 29, 39, 'P', 29, 39},
+      {false, 29, 39, 'M', 29, 39}, {false, 5, 5, 'P', 6, 5},  {false, 5, 5, 'M', 5, 6},
+      {true, 12, 4, 'H', 2, 4},     {true, 5, 4, 'H', 0, 4},   {true, 20, 4, 'P', 29, 4},
+      {true, 19, 4, 'P', 29, 4},    {true, 3, 4, 'P', 13, 4},  {true, 3, 10, 'K', 3, 0},
+      {true, 3, 9, 'K', 3, 0},      {true, 3, 29, 'M', 3, 39}, {true, 3, 30, 'M', 3, 39},
+      {true, 3, 29, 'K', 3, 19},
   };
   for (const Case& c : cases) {
     Editing e(Picture(30, std::string(40, '1')), c.row, c.column);
@@ -209,16 +197,16 @@ TEST(EditCommandsTest, KeysThatAreNoCommandsAreReadPast) {
   EXPECT_TRUE(e.s.run([&] { e.editor.editKey(); }));  // ran out of keys without returning
   EXPECT_EQ(pictureOf(e.editor), kWalls3);
   EXPECT_EQ(e.editor.cursor, 4);
-  EXPECT_EQ(e.editor.fastMode, 0);
-  EXPECT_EQ(e.editor.escaped, 0);
+  EXPECT_FALSE(e.editor.fastMode);
+  EXPECT_FALSE(e.editor.escaped);
 
   Editing more(kWalls3, 1, 1, "9Hr\x1b");
   more.editor.editKey();
   EXPECT_EQ(more.editor.cursor, 1);  // "H" moved up
   more.editor.editKey();
-  EXPECT_EQ(more.editor.fastMode, 1);
+  EXPECT_TRUE(more.editor.fastMode);
   more.editor.editKey();
-  EXPECT_EQ(more.editor.escaped, 1);
+  EXPECT_TRUE(more.editor.escaped);
   EXPECT_EQ(more.editor.cursor, 1);
   EXPECT_EQ(pictureOf(more.editor), kWalls3);
 }

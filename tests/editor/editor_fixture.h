@@ -1,6 +1,8 @@
 // Editors built from pictures of their grids, for the editor's tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -8,8 +10,16 @@
 #include "mazefile/maze.h"
 #include "screens/file_prompt.h"
 #include "support/maze_rows.h"
+#include "support/scripted_console.h"
 
 namespace torvin::testing {
+
+using Picture = std::vector<std::string>;
+
+inline constexpr Placement kNothingPlaced{};
+inline constexpr Placement kStartPlaced{.start = true};
+inline constexpr Placement kExitPlaced{.exit = true};
+inline constexpr Placement kBothPlaced{.start = true, .exit = true};
 
 // A maze of walls with the given cells set to code.
 inline Maze wallMaze(int rows, int columns) {
@@ -21,8 +31,8 @@ inline void setCell(Maze& maze, int row, int column, char code) {
   maze.grid.at(static_cast<std::size_t>(row) * maze.columns + column) = code;
 }
 
-inline std::vector<std::string> pictureOf(const MazeEditor& editor) {
-  std::vector<std::string> picture;
+inline Picture pictureOf(const MazeEditor& editor) {
+  Picture picture;
   for (int row = 0; row < editor.rows; ++row) {
     picture.emplace_back(editor.grid.begin() + row * editor.columns,
                          editor.grid.begin() + (row + 1) * editor.columns);
@@ -30,9 +40,26 @@ inline std::vector<std::string> pictureOf(const MazeEditor& editor) {
   return picture;
 }
 
-inline void loadPicture(MazeEditor& editor, const std::vector<std::string>& picture,
+inline void loadPicture(MazeEditor& editor, const Picture& picture,
                         const std::string& path = "maze.mz") {
   editor.setUpMaze(ChosenMaze{path, mazeFromRows(picture)});
 }
+
+// An editor on a maze picture with the cursor at (row, column). press() hands keys to
+// applyKey; keys given here are for the console, which editKey reads.
+struct Editing {
+  explicit Editing(const Picture& picture, int row = 0, int column = 0,
+                   const std::string& keys = "")
+      : s(keys), editor(s.console()) {
+    loadPicture(editor, picture);
+    editor.cursor = editor.cellIndex(row, column);
+  }
+  void press(const std::string& keys) {
+    for (char key : keys)
+      EXPECT_TRUE(editor.applyKey(key)) << key;
+  }
+  ScriptedConsole s;
+  MazeEditor editor;
+};
 
 }  // namespace torvin::testing

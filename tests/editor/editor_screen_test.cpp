@@ -37,7 +37,7 @@ const std::string kBlankLine = "   │" + spaces(70) + "│";
 
 // Draws the editor once and returns the frame.
 template <typename Prepare>
-std::string drawn(Prepare prepare, int showFileName = 0) {
+std::string drawn(Prepare prepare, ShowFileName showFileName = ShowFileName::No) {
   ScriptedConsole s("");
   MazeEditor editor(s.console());
   prepare(editor);
@@ -176,7 +176,7 @@ TEST(EditorScreenTest, TallMazesFillEveryWindowLine) {
 TEST(EditorScreenTest, FastModeMarksTheBottomFrame) {
   const std::string frame = drawn([](MazeEditor& e) {
     e.setUpMaze(3, 3);
-    e.fastMode = 1;
+    e.fastMode = true;
   });
   EXPECT_EQ(screenLines(frame)[22], cp949(" Ｒ└" + repeated("─", 35) + "┘"));
 }
@@ -187,7 +187,7 @@ TEST(EditorScreenTest, LoadedMazeShowsItsShortenedFileNameAfterThreeTabs) {
         testing::loadPicture(e, {"1#1", "101", "101"},
                              "/some/folder/thirty_characters_long_name.mz");
       },
-      1);
+      ShowFileName::Yes);
   auto lines = screenLines(frame);
   EXPECT_EQ(lines[2], cp949("  Maze Size: 3 by 3\t\t\tFile Name: thirty_characters_long_na…"));
   EXPECT_EQ(lines[3], "  Location: X= 1, Y= 0");
@@ -198,7 +198,7 @@ TEST(EditorScreenTest, LoadedMazeShowsItsShortenedFileNameAfterThreeTabs) {
 TEST(EditorScreenTest, QuitQuestionEndsTheLastLine) {
   const std::string frame = drawn([](MazeEditor& e) {
     e.setUpMaze(3, 3);
-    e.escaped = 1;
+    e.escaped = true;
   });
   EXPECT_EQ(screenLines(frame).back(), "  Quit to Menu? (y/n) ");
 }
@@ -216,10 +216,9 @@ TEST(SizeScreenTest, FirstScreenAndTheQuitQuestion) {
   ScriptedConsole s("");
   SizeMenu menu(s.console());
   menu.drawMazeSize(3, 3);
-  EXPECT_EQ(menu.itemCount, 2);
   s.console().flush();
   menu.cursor = 1;
-  menu.escaped = 1;
+  menu.escaped = true;
   menu.drawMazeSize(40, 276);
   auto frames = s.frames();
   ASSERT_EQ(frames.size(), 2u);
@@ -261,7 +260,8 @@ TEST(SizeScreenTest, KeysChangeOnlyTheSelectedNumberWithinItsLimits) {
     EXPECT_EQ(menu.cursor, c.wantCursor) << c.keys;
     EXPECT_EQ(rows, c.wantRows) << c.keys << " from " << c.rows;
     EXPECT_EQ(columns, c.wantColumns) << c.keys << " from " << c.columns;
-    EXPECT_EQ(menu.entered + menu.escaped, 0);
+    EXPECT_FALSE(menu.entered);
+    EXPECT_FALSE(menu.escaped);
   }
 }
 
@@ -272,8 +272,8 @@ TEST(SizeScreenTest, EnterAndEscapeOnlyRaiseTheirFlags) {
     int rows = 7;
     int columns = 9;
     menu.navigateSize(rows, columns);
-    EXPECT_EQ(menu.entered, keys[0] == '\r' ? 1 : 0);
-    EXPECT_EQ(menu.escaped, keys[0] == '\r' ? 0 : 1);
+    EXPECT_EQ(menu.entered, keys[0] == '\r');
+    EXPECT_EQ(menu.escaped, keys[0] != '\r');
     EXPECT_EQ(rows * 100 + columns + menu.cursor * 10000, 709);
   }
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/version.h"
@@ -18,8 +19,8 @@ namespace torvin {
 namespace {
 
 // Load Maze as the MZ Editor menu runs it.
-void loadMaze(Console& console, int& done) {
-  runLoadMaze(console, kVersionText, done);
+Done loadMaze(Console& console) {
+  return runLoadMaze(console, kVersionText);
 }
 
 namespace fs = std::filesystem;
@@ -45,13 +46,13 @@ class MazeFlowsTest : public ::testing::Test {
   struct Run {
     std::vector<std::string> frames;
     std::string output;
-    int done = 0;
+    std::optional<Done> done;  // nothing while the flow has not answered
     bool ranOut = false;
   };
-  Run run(void (*flow)(Console&, int&), const std::string& keys) {
+  Run run(Done (*flow)(Console&), const std::string& keys) {
     ScriptedConsole s(keys);
     Run result;
-    result.ranOut = s.run([&] { flow(s.console(), result.done); });
+    result.ranOut = s.run([&] { result.done = flow(s.console()); });
     result.frames = s.frames();
     result.output = s.output();
     return result;
@@ -100,7 +101,7 @@ TEST_F(MazeFlowsTest, EnterAtOnceGivesA3x3MazeOfWallsAndNoMeansNothingIsSaved) {
               "\r\x1by"
               "n");
   EXPECT_FALSE(r.ranOut);
-  EXPECT_EQ(r.done, 1);
+  EXPECT_EQ(r.done, Done::ShowYourMenuAgain);
   ASSERT_GE(r.frames.size(), 3u);
   EXPECT_EQ(screenLines(r.frames[2])[12],
             cp949("   │" + std::string(32, ' ') + "●■■" + std::string(32, ' ') + "│"));
@@ -117,7 +118,7 @@ TEST_F(MazeFlowsTest, SizeScreenQuitQuestionKeepsTheNumbersAndRedrawsOnOtherKeys
               "]\x1b[C\x1bx"
               "n\x1by");
   EXPECT_FALSE(r.ranOut);
-  EXPECT_EQ(r.done, 1);
+  EXPECT_EQ(r.done, Done::ShowYourMenuAgain);
   std::vector<std::string> sizeLines;
   std::vector<std::string> lastLines;
   for (const std::string& frame : r.frames) {
@@ -168,7 +169,7 @@ TEST_F(MazeFlowsTest, SavesUnderTheTypedNameInTheMapFolder) {
                                 "y" +
                                 c.typed + "\r");
     EXPECT_FALSE(r.ranOut) << c.typed;
-    EXPECT_EQ(r.done, 1);
+    EXPECT_EQ(r.done, Done::ShowYourMenuAgain);
     // The save question and the name prompt follow the answers; a good save adds nothing.
     EXPECT_TRUE(endsWith(
         r.output, "  Quit to Menu? (y/n) y\n  Do You Want to Save? (y/n) y\n  Type a File Name: "));
@@ -232,7 +233,7 @@ TEST_F(MazeFlowsTest, AFailedSaveIsReportedAndAnotherNameMayBeTried) {
                                 "y" +
                                 c.keys);
     EXPECT_FALSE(r.ranOut) << c.keys;
-    EXPECT_EQ(r.done, 1);
+    EXPECT_EQ(r.done, Done::ShowYourMenuAgain);
     EXPECT_TRUE(endsWith(r.output, c.tail)) << r.output.substr(r.output.size() - 200);
     if (!c.file.empty()) expectMazeFile(saved(c.file), 3, 3, kMade3x3Body);
     EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "map"), {}), c.file.empty() ? 1 : 2);
@@ -267,7 +268,7 @@ TEST_F(MazeFlowsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
                                 "y" +
                                 c.keys);
     EXPECT_FALSE(r.ranOut) << c.keys;
-    EXPECT_EQ(r.done, 1);
+    EXPECT_EQ(r.done, Done::ShowYourMenuAgain);
     EXPECT_TRUE(endsWith(r.output, c.tail)) << r.output.substr(r.output.size() - 200);
     if (c.replaced) {
       expectMazeFile(saved("noname.mz"), 3, 3, kMade3x3Body);
@@ -285,7 +286,7 @@ TEST_F(MazeFlowsTest, AMapFileInPlaceOfTheFolderIsReported) {
   Run r = run(runNewMaze, kMake3x3 +
                               "\x1by"
                               "y\rn");
-  EXPECT_EQ(r.done, 1);
+  EXPECT_EQ(r.done, Done::ShowYourMenuAgain);
   EXPECT_TRUE(endsWith(
       r.output, "  Error! Could not save the maze: Not a directory!\n  Try Another Name? (y/n) "));
   EXPECT_EQ(fileText(home_ / "map"), "in the way");
@@ -301,7 +302,7 @@ TEST_F(MazeFlowsTest, ASavedMazeOpensAgainWithItsStartUnderTheCursor) {
               "nowhere.mz\r~/map/noname.mz\r\x1by"
               "y\r");
   EXPECT_FALSE(r.ranOut);
-  EXPECT_EQ(r.done, 1);
+  EXPECT_EQ(r.done, Done::ShowYourMenuAgain);
   ASSERT_GE(r.frames.size(), 3u);
   EXPECT_EQ(screenLines(r.frames[0])[4], "");
   EXPECT_EQ(screenLines(r.frames[1])[4], "  Error! File not found!");
@@ -319,7 +320,7 @@ TEST_F(MazeFlowsTest, ASavedMazeOpensAgainWithItsStartUnderTheCursor) {
 TEST_F(MazeFlowsTest, LoadMazeLeavesOnAnEmptyLine) {
   Run r = run(loadMaze, "\r");
   EXPECT_FALSE(r.ranOut);
-  EXPECT_EQ(r.done, 1);
+  EXPECT_EQ(r.done, Done::ShowYourMenuAgain);
   EXPECT_EQ(r.frames.size(), 1u);
 }
 
@@ -329,7 +330,7 @@ TEST_F(MazeFlowsTest, LoadedMazeWithoutStartOrExitIsSavedWithoutThem) {
   Run r = run(loadMaze, path.string() +
                             "\r\x1by"
                             "y\r");
-  EXPECT_EQ(r.done, 1);
+  EXPECT_EQ(r.done, Done::ShowYourMenuAgain);
   EXPECT_EQ(screenLines(r.frames.at(1))[12],
             cp949("   │" + std::string(32, ' ') + "●■■" + std::string(32, ' ') + "│"));
   expectMazeFile(saved("modified.mz"), 3, 3, "19");

@@ -9,13 +9,23 @@
 namespace torvin {
 namespace {
 
+using testing::kBothPlaced;
+using testing::kExitPlaced;
+using testing::kNothingPlaced;
+using testing::kStartPlaced;
 using testing::loadPicture;
 using testing::ScriptedConsole;
 using testing::setCell;
 using testing::wallMaze;
 
+constexpr ScrollFlags kNoScroll{};
+constexpr ScrollFlags kRowsScroll{.rows = true};
+constexpr ScrollFlags kColumnsScroll{.columns = true};
+constexpr ScrollFlags kBothScroll{.rows = true, .columns = true};
+
 struct Window {
-  int flags, top, bottom, left, right;
+  ScrollFlags flags;
+  int top, bottom, left, right;
 };
 
 void expectWindow(const MazeEditor& editor, Window want) {
@@ -32,8 +42,9 @@ TEST(MazeSetupTest, NewMazeIsAllWallsWithTheWindowAtTheTopLeft) {
     Window window;
   };
   const Case cases[] = {
-      {3, 3, {0, 0, 16, 0, 34}},   {17, 35, {0, 0, 16, 0, 34}},   {18, 35, {1, 0, 16, 0, 34}},
-      {17, 36, {2, 0, 16, 0, 34}}, {276, 276, {3, 0, 16, 0, 34}},
+      {3, 3, {kNoScroll, 0, 16, 0, 34}},       {17, 35, {kNoScroll, 0, 16, 0, 34}},
+      {18, 35, {kRowsScroll, 0, 16, 0, 34}},   {17, 36, {kColumnsScroll, 0, 16, 0, 34}},
+      {276, 276, {kBothScroll, 0, 16, 0, 34}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.rows << "x" << c.columns);
@@ -44,8 +55,8 @@ TEST(MazeSetupTest, NewMazeIsAllWallsWithTheWindowAtTheTopLeft) {
     EXPECT_TRUE(std::all_of(editor.grid.begin(), editor.grid.end(),
                             [](char cell) { return cell == kWallCell; }));
     EXPECT_EQ(editor.cursor, 0);
-    EXPECT_EQ(editor.placed, 0);
-    EXPECT_EQ(editor.fastMode, 0);
+    EXPECT_EQ(editor.placed, kNothingPlaced);
+    EXPECT_FALSE(editor.fastMode);
     expectWindow(editor, c.window);
   }
 }
@@ -56,10 +67,10 @@ TEST(MazeSetupTest, LoadedMazeOpensCentredOnItsStart) {
     Window window;
   };
   const Case cases[] = {
-      {30, 49, {3, 22, 38, 15, 49}},
-      {39, 0, {3, 23, 39, 0, 34}},
-      {9, 0, {3, 1, 17, 0, 34}},
-      {8, 0, {3, 0, 16, 0, 34}},
+      {30, 49, {kBothScroll, 22, 38, 15, 49}},
+      {39, 0, {kBothScroll, 23, 39, 0, 34}},
+      {9, 0, {kBothScroll, 1, 17, 0, 34}},
+      {8, 0, {kBothScroll, 0, 16, 0, 34}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "start at " << c.row << "," << c.column);
@@ -72,7 +83,7 @@ TEST(MazeSetupTest, LoadedMazeOpensCentredOnItsStart) {
     EXPECT_EQ(editor.cursor, editor.cellIndex(c.row, c.column));
     EXPECT_EQ(editor.grid[editor.cursor], kEditorStart);
     EXPECT_EQ(editor.grid[editor.cellIndex(0, 20)], kEditorExit);
-    EXPECT_EQ(editor.placed, kStartPlaced | kExitPlaced);
+    EXPECT_EQ(editor.placed, kBothPlaced);
     expectWindow(editor, c.window);
   }
 }
@@ -100,12 +111,12 @@ TEST(MazeSetupTest, TheLastOpenBorderCellInScanOrderBecomesTheExit) {
 TEST(MazeSetupTest, FileWithoutStartOrExitMarksNothingItDoesNotHold) {
   struct Case {
     std::vector<std::string> picture;
-    int placed;
+    Placement placed;
     int cursor;
   };
   const Case cases[] = {
-      {{"111", "101", "111"}, 0, 0},  // inner "0" only: neither
-      {{"111", "1#1", "111"}, 0, 0},  // a "#" inside the border is no start
+      {{"111", "101", "111"}, kNothingPlaced, 0},  // inner "0" only: neither
+      {{"111", "1#1", "111"}, kNothingPlaced, 0},  // a "#" inside the border is no start
       {{"1#1", "101", "111"}, kStartPlaced, 1},
       {{"111", "101", "101"}, kExitPlaced, 0},
   };
@@ -117,8 +128,8 @@ TEST(MazeSetupTest, FileWithoutStartOrExitMarksNothingItDoesNotHold) {
     EXPECT_EQ(editor.cursor, c.cursor);
     const bool hasStart = std::count(editor.grid.begin(), editor.grid.end(), kEditorStart) == 1;
     const bool hasExit = std::count(editor.grid.begin(), editor.grid.end(), kEditorExit) == 1;
-    EXPECT_EQ(hasStart, (c.placed & kStartPlaced) != 0);
-    EXPECT_EQ(hasExit, (c.placed & kExitPlaced) != 0);
+    EXPECT_EQ(hasStart, c.placed.start);
+    EXPECT_EQ(hasExit, c.placed.exit);
     EXPECT_NE(editor.grid[0], kEditorStart);
   }
 }
@@ -128,8 +139,8 @@ TEST(MazeSetupTest, LoadedMazeOfOtherCodesAndNarrowSizesKeepsInBounds) {
   MazeEditor editor(s.console());
   loadPicture(editor, {"1A0#Z"});  // one row: every cell is on the border
   EXPECT_EQ(testing::pictureOf(editor), std::vector<std::string>{"1AesZ"});
-  EXPECT_EQ(editor.placed, kStartPlaced | kExitPlaced);
-  EXPECT_EQ(editor.scrollFlags, 0);
+  EXPECT_EQ(editor.placed, kBothPlaced);
+  EXPECT_EQ(editor.scrollFlags, kNoScroll);
 }
 
 }  // namespace

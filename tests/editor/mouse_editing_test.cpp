@@ -21,7 +21,7 @@ using Picture = std::vector<std::string>;
 void placeCursor(MazeEditor& editor, int row, int column) {
   editor.cursor = editor.cellIndex(row, column);
   editor.centreRows(editor.cursor, editor.rows, editor.columns);
-  editor.centreColumns(editor.cursor, editor.rows, editor.columns);
+  editor.centreColumns(editor.cursor, editor.columns);
 }
 
 struct Cell {
@@ -122,7 +122,7 @@ TEST(MouseEditingTest, TheCursorIsFoundWhereEachRenditionDrawsIt) {
       MazeEditor editor(s.console());
       editor.setUpMaze(c.rows, c.columns);
       placeCursor(editor, c.cursor.row, c.cursor.column);
-      editor.drawEditor(0);
+      editor.drawEditor(ShowFileName::No);
       const std::vector<std::string> frames = s.frames();
       ASSERT_EQ(frames.size(), 1u) << name;
       std::size_t lineStart = 0;
@@ -206,7 +206,7 @@ TEST(MouseEditingTest, AStrokeFromAWallPaintsPassagesAndOneFromTheBorderOnlyPlac
                       at5x7(kLeft, 2, 3, 'm'));
   EXPECT_EQ(pictureOf(border.editor),
             (Picture{"111s111", "1000001", "1000001", "1000001", "1111111"}));
-  EXPECT_EQ(border.editor.placed, kStartPlaced);
+  EXPECT_EQ(border.editor.placed, testing::kStartPlaced);
   EXPECT_EQ(border.pictures.size(), 1u);
 }
 
@@ -226,7 +226,7 @@ TEST(MouseEditingTest, PressesMoveTheCursorAndTheWindowStays) {
   editor.editKey();
   EXPECT_EQ(editor.cursor, editor.cellIndex(38, 49));
   EXPECT_EQ(editor.grid[editor.cursor], kEditorStart);  // a left press on the border places
-  EXPECT_EQ(editor.placed, kStartPlaced);
+  EXPECT_EQ(editor.placed, testing::kStartPlaced);
   EXPECT_EQ(editor.viewport.top, 22);
   EXPECT_EQ(editor.viewport.left, 15);
 }
@@ -267,10 +267,10 @@ TEST(MouseEditingTest, TheEditorScreenReportsTheMouseAndItsQuestionDoesNot) {
   MazeEditor editor(s.console());
   editor.setUpMaze(5, 7);
   EXPECT_FALSE(s.console().reportingMouse());
-  editor.drawEditor(0);
+  editor.drawEditor(ShowFileName::No);
   EXPECT_TRUE(s.console().reportingMouse());
-  editor.escaped = 1;
-  editor.drawEditor(0);
+  editor.escaped = true;
+  editor.drawEditor(ShowFileName::No);
   EXPECT_FALSE(s.console().reportingMouse());
 }
 

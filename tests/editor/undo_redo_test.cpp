@@ -8,27 +8,13 @@
 namespace torvin {
 namespace {
 
+using testing::Editing;
 using testing::loadPicture;
+using testing::Picture;
 using testing::pictureOf;
-using testing::ScriptedConsole;
-using Picture = std::vector<std::string>;
 
 constexpr int kUndo = 'u';
 constexpr int kRedo = 18;  // Ctrl+R
-
-struct Editing {
-  explicit Editing(const Picture& picture, int row = 0, int column = 0)
-      : s(""), editor(s.console()) {
-    loadPicture(editor, picture);
-    editor.cursor = editor.cellIndex(row, column);
-  }
-  void press(const std::string& keys) {
-    for (char key : keys)
-      EXPECT_TRUE(editor.applyKey(key)) << key;
-  }
-  ScriptedConsole s;
-  MazeEditor editor;
-};
 
 // A 7 x 7 maze file's picture, a mix of inner cells; opened, its start "#" becomes "s"
 // at (0, 1), its open border cell the exit "e" at (6, 3), and both are placed.
@@ -65,10 +51,10 @@ TEST(UndoRedoTest, EachCommandIsUndoneAndRedoneWithPlacedAndTheCursorOnItsCell) 
   for (const Case& c : cases) {
     Editing e(c.before, c.row, c.column);
     const Picture before = pictureOf(e.editor);
-    const int placedBefore = e.editor.placed;
+    const Placement placedBefore = e.editor.placed;
     e.press(std::string(1, c.key));
     const Picture after = pictureOf(e.editor);
-    const int placedAfter = e.editor.placed;
+    const Placement placedAfter = e.editor.placed;
     ASSERT_NE(after, before) << c.name;
     e.press("KKHH");  // away, so that the cursor must come back
 
@@ -182,7 +168,7 @@ TEST(UndoRedoTest, AMouseStrokeIsOneStep) {
 
 TEST(UndoRedoTest, TheOldestStepsGoOnceTheHistoryIsFull) {
   std::vector<char> grid(4, '1');
-  int placed = 0;
+  Placement placed;
   EditHistory history(3);
   for (int cell = 0; cell < 4; ++cell) {
     history.begin(cell, placed);

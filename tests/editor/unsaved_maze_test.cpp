@@ -16,8 +16,8 @@ namespace torvin {
 namespace {
 
 // Load Maze as the MZ Editor menu runs it.
-void loadMaze(Console& console, int& done) {
-  runLoadMaze(console, kVersionText, done);
+Done loadMaze(Console& console) {
+  return runLoadMaze(console, kVersionText);
 }
 
 namespace fs = std::filesystem;
@@ -29,12 +29,11 @@ struct Ending {
   Maze maze;
 };
 
-Ending endOf(void (*flow)(Console&, int&), const std::string& keys) {
+Ending endOf(Done (*flow)(Console&), const std::string& keys) {
   ScriptedConsole scripted(keys);
   Ending ending;
-  int done = 0;
   try {
-    flow(scripted.console(), done);
+    flow(scripted.console());
   } catch (const UnsavedMazeLeft& left) {
     ending = {true, true, left.maze};
   } catch (const SessionEnded&) {
@@ -98,7 +97,7 @@ TEST_F(UnsavedMazeTest, AMazeAsItWasOpenedIsNotCarried) {
   std::ofstream(path) << "100 200 23 46\n12#n110111";  // s11 / 101 / 1e1
   struct Case {
     const char* what;
-    void (*flow)(Console&, int&);
+    Done (*flow)(Console&);
     std::string keys;
   };
   const Case cases[] = {

@@ -9,9 +9,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "game/game_fixtures.h"
 #include "game/maze_game.h"
+#include "game/play_game.h"
 #include "support/scripted_console.h"
 #include "text/glyphs.h"
 
@@ -55,17 +57,17 @@ class CustomGameTest : public ::testing::Test {
 
   // Runs the flow on the keys; returns whether it ran out of keys.
   bool play(ScriptedConsole& s) {
-    return s.run([&] { runCustomGame(s.console(), kVersionText, done_); });
+    return s.run([&] { done_ = runCustomGame(s.console(), kVersionText); });
   }
 
   fs::path folder_;
-  int done_ = 0;
+  std::optional<Done> done_;  // nothing while the flow has not answered
 };
 
 TEST_F(CustomGameTest, EmptyPathGoesBackWithoutLoading) {
   ScriptedConsole s("\n");
   EXPECT_FALSE(play(s));
-  EXPECT_EQ(done_, 1);
+  EXPECT_EQ(done_, Done::ShowYourMenuAgain);
   EXPECT_EQ(s.frames().size(), 1u);
 }
 
@@ -73,7 +75,7 @@ TEST_F(CustomGameTest, WrongPathsShowTheErrorUntilAPathOpens) {
   std::string missing = (folder_ / "missing.mz").string();
   ScriptedConsole s(missing + "\n" + missing + "\n" + tinyMaze() + "\n" + kWinKeys + "\r");
   EXPECT_FALSE(play(s));
-  EXPECT_EQ(done_, 0);
+  EXPECT_EQ(done_, Done::EndToo);
   std::vector<std::string> frames = s.frames();
   ASSERT_GE(frames.size(), 4u);
   EXPECT_EQ(lineOf(frames[0], 4), "");
@@ -114,7 +116,7 @@ TEST_P(RefusedFileTest, ShowsWhyAndAsksAgain) {
   std::string path = file("bad.mz", GetParam().text);
   ScriptedConsole s(path + "\n\n");
   EXPECT_FALSE(play(s));
-  EXPECT_EQ(done_, 1);
+  EXPECT_EQ(done_, Done::ShowYourMenuAgain);
   std::vector<std::string> frames = s.frames();
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(lineOf(frames[1], 4), GetParam().errorLine);
@@ -133,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CustomGameTest, QuitQuestionWaitsForAnAnswer) {
   ScriptedConsole s(tinyMaze() + "\n" + kDownKey + "\x1b" + "x\r" + "n" + "\x1b" + "Y");
   EXPECT_FALSE(play(s));
-  EXPECT_EQ(done_, 1);
+  EXPECT_EQ(done_, Done::ShowYourMenuAgain);
   std::vector<std::string> frames = s.frames();
   // Prompt, first screen, after the step, the question, after n, the question again.
   ASSERT_EQ(frames.size(), 6u);
@@ -147,7 +149,7 @@ TEST_F(CustomGameTest, QuitQuestionWaitsForAnAnswer) {
 TEST_F(CustomGameTest, WinShowsTheCongratulationAndWaitsForEnter) {
   ScriptedConsole s(tinyMaze() + "\n" + kRightKey + kWinKeys + "ab " + kDownKey + "\r" + "left");
   EXPECT_FALSE(play(s));  // Enter ended the flow before the keys ran out
-  EXPECT_EQ(done_, 0);
+  EXPECT_EQ(done_, Done::EndToo);
   std::vector<std::string> frames = s.frames();
   ASSERT_EQ(frames.size(), 5u);  // prompt, first screen, refused step, two steps
   const std::string& last = frames.back();
@@ -277,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CustomGameTest, EndOfInputDuringPlayEndsTheSession) {
   ScriptedConsole s(tinyMaze() + "\n" + kDownKey);
   EXPECT_TRUE(play(s));
-  EXPECT_EQ(done_, 0);
+  EXPECT_EQ(done_, std::nullopt);  // the flow never answered
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST(GameScreenTest, DownArrowWhileRowsLieBelowAndMovesCounted) {
 
 TEST(GameScreenTest, QuitQuestionFollowsTheBottomCorner) {
   std::string screen =
-      drawn(mazeFromRows(kSmallRows), "small.mz", [](MazeGame& game) { game.escaped = 1; });
+      drawn(mazeFromRows(kSmallRows), "small.mz", [](MazeGame& game) { game.escaped = true; });
   const std::string tail = "\xA6\xA1\xA6\xA5  Quit to Menu? (y/n) ";
   ASSERT_GE(screen.size(), tail.size());
   EXPECT_EQ(screen.substr(screen.size() - tail.size()), tail);

@@ -12,9 +12,15 @@ namespace {
 using testing::ScriptedConsole;
 using testing::walledMaze;
 
+constexpr ScrollFlags kNoScroll{};
+constexpr ScrollFlags kRowsScroll{.rows = true};
+constexpr ScrollFlags kColumnsScroll{.columns = true};
+constexpr ScrollFlags kBothScroll{.rows = true, .columns = true};
+
 struct FirstWindow {
   int rows, columns, startRow, startColumn;
-  int scrollFlags, top, bottom, left, right;
+  ScrollFlags scrollFlags;
+  int top, bottom, left, right;
 };
 
 class FirstWindowTest : public ::testing::TestWithParam<FirstWindow> {};
@@ -29,7 +35,7 @@ TEST_P(FirstWindowTest, FollowsTheStartOnlyWhereTheMazeIsLargerThanTheWindow) {
   EXPECT_EQ(game.position, game.cellIndex(w.startRow, w.startColumn));
   EXPECT_EQ(game.exit, game.cellIndex(0, 1));
   EXPECT_EQ(game.moves, 0);
-  EXPECT_EQ(game.escaped, 0);
+  EXPECT_FALSE(game.escaped);
   EXPECT_EQ(game.scrollFlags, w.scrollFlags);
   EXPECT_EQ(game.viewport.top, w.top);
   EXPECT_EQ(game.viewport.bottom, w.bottom);
@@ -37,15 +43,17 @@ TEST_P(FirstWindowTest, FollowsTheStartOnlyWhereTheMazeIsLargerThanTheWindow) {
   EXPECT_EQ(game.viewport.right, w.right);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, FirstWindowTest,
-    ::testing::Values(
-        // rows cols start     flags top bottom left right
-        FirstWindow{19, 19, 18, 0, 0, 0, 18, 0, 18}, FirstWindow{20, 19, 15, 0, 1, 1, 19, 0, 18},
-        FirstWindow{19, 20, 18, 15, 2, 0, 18, 1, 19}, FirstWindow{25, 40, 24, 0, 3, 6, 24, 0, 18},
-        FirstWindow{25, 40, 10, 0, 3, 1, 19, 0, 18}, FirstWindow{25, 40, 9, 0, 3, 0, 18, 0, 18},
-        FirstWindow{25, 40, 15, 0, 3, 6, 24, 0, 18},
-        FirstWindow{25, 40, 24, 39, 3, 6, 24, 21, 39}));
+INSTANTIATE_TEST_SUITE_P(Sizes, FirstWindowTest,
+                         ::testing::Values(
+                             // rows cols start          flags           top bottom left right
+                             FirstWindow{19, 19, 18, 0, kNoScroll, 0, 18, 0, 18},
+                             FirstWindow{20, 19, 15, 0, kRowsScroll, 1, 19, 0, 18},
+                             FirstWindow{19, 20, 18, 15, kColumnsScroll, 0, 18, 1, 19},
+                             FirstWindow{25, 40, 24, 0, kBothScroll, 6, 24, 0, 18},
+                             FirstWindow{25, 40, 10, 0, kBothScroll, 1, 19, 0, 18},
+                             FirstWindow{25, 40, 9, 0, kBothScroll, 0, 18, 0, 18},
+                             FirstWindow{25, 40, 15, 0, kBothScroll, 6, 24, 0, 18},
+                             FirstWindow{25, 40, 24, 39, kBothScroll, 6, 24, 21, 39}));
 
 struct Cell {
   int row, column;

@@ -3,6 +3,7 @@
 
 #include "game/game_fixtures.h"
 #include "game/maze_game.h"
+#include "keys/key_codes.h"
 #include "support/scripted_console.h"
 
 namespace torvin {
@@ -10,10 +11,14 @@ namespace {
 
 using testing::ScriptedConsole;
 
-constexpr const char* kUpKey = "\x1b[A";
-constexpr const char* kDownKey = "\x1b[B";
-constexpr const char* kRightKey = "\x1b[C";
-constexpr const char* kLeftKey = "\x1b[D";
+// The keys as the console decodes them: an arrow is the code byte of its sequence,
+// which is also the capital letter of that value.
+const std::string kUpKey(1, static_cast<char>(kUp));
+const std::string kDownKey(1, static_cast<char>(kDown));
+const std::string kRightKey(1, static_cast<char>(kRight));
+const std::string kLeftKey(1, static_cast<char>(kLeft));
+const std::string kEscapeKey(1, static_cast<char>(kEscape));
+const std::string kPrefixes{static_cast<char>(kExtendedPrefix), static_cast<char>(kFunctionPrefix)};
 
 // Start (1, 0) on the left border, exit (3, 6) on the right border.
 const std::vector<std::string> kSmallRows = {"1111111", "#000001", "1011101", "1000000", "1111111"};
@@ -21,9 +26,10 @@ const std::vector<std::string> kSmallRows = {"1111111", "#000001", "1011101", "1
 struct MoveCase {
   const char* what;
   Maze maze;
-  std::string keys;
-  int calls;  // movePlayer calls that returned before the keys ran out
-  int row, column, moves, escaped;
+  std::string keys;  // each byte one key, widened from a signed char as the console gives it
+  int acted;         // keys that applyKey acted on
+  int row, column, moves;
+  bool escaped;
   int top = 0, bottom = 18;
 };
 
@@ -44,21 +50,17 @@ std::string operator*(std::string keys, int times) {
 
 class MovementTest : public ::testing::TestWithParam<MoveCase> {};
 
-TEST_P(MovementTest, AppliesOneHandledKeyPerCall) {
+TEST_P(MovementTest, ActsOnArrowsAndEscapeOnly) {
   const MoveCase& c = GetParam();
-  ScriptedConsole s(c.keys);
+  ScriptedConsole s("");
   MazeGame game(s.console());
   ASSERT_TRUE(game.loadMaze("m.mz", c.maze));
   std::vector<char> before = game.grid;
   const int start = game.position;
-  int calls = 0;
-  EXPECT_TRUE(s.run([&] {
-    for (;;) {
-      game.movePlayer();
-      ++calls;
-    }
-  }));
-  EXPECT_EQ(calls, c.calls) << c.what;
+  int acted = 0;
+  for (char key : c.keys)
+    acted += game.applyKey(key) ? 1 : 0;
+  EXPECT_EQ(acted, c.acted) << c.what;
   EXPECT_EQ(game.playerRow(), c.row) << c.what;
   EXPECT_EQ(game.playerColumn(), c.column) << c.what;
   EXPECT_EQ(game.moves, c.moves) << c.what;
@@ -75,29 +77,25 @@ TEST_P(MovementTest, AppliesOneHandledKeyPerCall) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, MovementTest,
     ::testing::Values(
-        MoveCase{"the left edge blocks", small(), kLeftKey, 1, 1, 0, 0, 0},
-        MoveCase{"a wall blocks", small(), kUpKey, 1, 1, 0, 0, 0},
-        MoveCase{"an open cell is entered", small(), kRightKey, 1, 1, 1, 1, 0},
-        MoveCase{"the wall at the row's end blocks", small(), std::string(kRightKey) * 6, 6, 1, 5,
-                 5, 0},
-        MoveCase{"capital letters act as arrows", small(), "MPKH", 4, 1, 1, 3, 0},
-        MoveCase{"lower-case letters and prefixes alone are ignored", small(),
-                 std::string("hpkm") + '\0' + "\x3b", 0, 1, 0, 0, 0},
-        MoveCase{"p between arrows makes no call of its own", small(),
-                 std::string(kRightKey) + "p" + kDownKey, 2, 2, 1, 2, 0},
-        MoveCase{"Escape changes nothing else", small(), std::string(kRightKey) + "\x1b", 2, 1, 1,
-                 1, 1},
-        MoveCase{"walking onto the exit", small(),
-                 std::string(kRightKey) + kDownKey + kDownKey + std::string(kRightKey) * 5, 8, 3, 6,
-                 8, 0},
-        MoveCase{"the bottom edge blocks", tall(24), kDownKey, 1, 24, 0, 0, 0, 6, 24},
-        MoveCase{"row 9 to 10 scrolls by one", tall(9), std::string(kRightKey) + kDownKey, 2, 10, 1,
-                 2, 0, 1, 19},
-        MoveCase{"row 15 to 16 keeps the last window", tall(15), std::string(kRightKey) + kDownKey,
-                 2, 16, 1, 2, 0, 6, 24},
+        MoveCase{"the left edge blocks", small(), kLeftKey, 1, 1, 0, 0, false},
+        MoveCase{"a wall blocks", small(), kUpKey, 1, 1, 0, 0, false},
+        MoveCase{"an open cell is entered", small(), kRightKey, 1, 1, 1, 1, false},
+        MoveCase{"the wall at the row's end blocks", small(), kRightKey * 6, 6, 1, 5, 5, false},
+        MoveCase{"lower-case letters, prefixes and others change nothing", small(),
+                 "hpkm" + kPrefixes + "\x3b\r ", 0, 1, 0, 0, false},
+        MoveCase{"p between arrows is not acted on", small(), kRightKey + "p" + kDownKey, 2, 2, 1,
+                 2, false},
+        MoveCase{"Escape changes nothing else", small(), kRightKey + kEscapeKey, 2, 1, 1, 1, true},
+        MoveCase{"walking onto the exit", small(), kRightKey + kDownKey + kDownKey + kRightKey * 5,
+                 8, 3, 6, 8, false},
+        MoveCase{"the bottom edge blocks", tall(24), kDownKey, 1, 24, 0, 0, false, 6, 24},
+        MoveCase{"row 9 to 10 scrolls by one", tall(9), kRightKey + kDownKey, 2, 10, 1, 2, false, 1,
+                 19},
+        MoveCase{"row 15 to 16 keeps the last window", tall(15), kRightKey + kDownKey, 2, 16, 1, 2,
+                 false, 6, 24},
         MoveCase{"one row: any code but a wall is entered", testing::mazeFromRows({"#A0"}),
-                 std::string(kDownKey) + kUpKey + kRightKey, 3, 0, 1, 1, 0},
-        MoveCase{"the top edge blocks", tall(0), kUpKey, 1, 0, 0, 0, 0, 0, 18}));
+                 kDownKey + kUpKey + kRightKey, 3, 0, 1, 1, false},
+        MoveCase{"the top edge blocks", tall(0), kUpKey, 1, 0, 0, 0, false, 0, 18}));
 
 }  // namespace
 }  // namespace torvin
