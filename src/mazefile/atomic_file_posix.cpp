@@ -3,6 +3,7 @@
 #include "mazefile/atomic_file.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,6 +141,18 @@ bool fillTemporary(int descriptor, std::string_view contents, const SaveTarget& 
          syncToDisk(descriptor) == 0;
 }
 
+// Creates and opens the file named by the pattern's XXXXXX, close-on-exec; -1 leaves errno set.
+// mkostemp is not in POSIX.1-2008: where it is missing, mkstemp and then the flag.
+int makeTemporary(char* pattern) {
+#ifdef TORVIN_HAVE_MKOSTEMP
+  return mkostemp(pattern, O_CLOEXEC);
+#else
+  const int descriptor = mkstemp(pattern);
+  if (descriptor >= 0) fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+  return descriptor;
+#endif
+}
+
 // A complete file on disk under a temporary name in `folder`, or the reason there is none.
 struct TemporaryFile {
   std::string path;
@@ -153,7 +166,7 @@ TemporaryFile writeTemporary(const std::string& folder, std::string_view content
   std::string pattern = folder + "/.torvin-save.XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+  const int descriptor = makeTemporary(name.data());
   if (descriptor < 0) return {"", systemErrorText(errno)};
   bool written = fillTemporary(descriptor, contents, target);
   int error = errno;
@@ -206,7 +219,10 @@ constexpr int kMostFreeNameTries = 9999;
 std::string numberedName(const std::string& folder, std::string_view stem,
                          std::string_view extension, int number) {
   std::string name = folder + "/" + std::string(stem);
-  if (number > 1) name += "-" + std::to_string(number);
+  if (number > 1) {
+    name += '-';  // a char: "-" + a string makes GCC 12 at -O3 warn falsely (GCC bug 105651)
+    name += std::to_string(number);
+  }
   return name + std::string(extension);
 }
 
