@@ -21,8 +21,7 @@ all: build/torvin
 deps:
 	@tools/install-deps
 
-# Configured again when this file changes, so that its flags always apply.
-build/CMakeCache.txt: Makefile | deps
+build/CMakeCache.txt: | deps
 	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
 
 build/torvin: build/CMakeCache.txt FORCE
@@ -122,7 +121,7 @@ WINDOWS_ZIP := build-windows/torvin-windows-x86_64.zip
 deps-windows:
 	@tools/install-deps windows
 
-build-windows/CMakeCache.txt: Makefile | deps-windows
+build-windows/CMakeCache.txt: | deps-windows
 	$(WINDOWS_CONFIGURE)
 
 windows: build-windows/CMakeCache.txt FORCE
