@@ -6,9 +6,15 @@ MAZEFILE_FUZZ_SECONDS ?= 15
 LINE_FUZZ_SECONDS ?= 10
 PROGRAM_FUZZ_SECONDS ?= 15
 PREFIX ?= /usr/local
+# Warnings are errors in every build made here: the compilers are known. (A plain
+# `cmake` build leaves them warnings.)
+WERROR := -DTORVIN_WERROR=ON
+# Arguments of the benchmarks, e.g. BENCH_ARGS=--benchmark_filter=Maze.
+BENCH_ARGS ?=
 
 .PHONY: all game run install package test unit asan e2e fuzz bench format deps clean \
-  windows test-windows windows-zip deps-windows web serve-web test-web bench-web deps-web
+  windows test-windows windows-zip deps-windows web serve-web test-web bench-web deps-web \
+  ci-builds release debian-flags libcxx deps-builds
 
 all: build/torvin
 
@@ -16,7 +22,7 @@ deps:
 	@tools/install-deps
 
 build/CMakeCache.txt: | deps
-	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
 
 build/torvin: build/CMakeCache.txt FORCE
 	cmake --build build -j $(JOBS)
@@ -44,13 +50,13 @@ unit: build/torvin
 	cd build && ctest --output-on-failure -j $(JOBS)
 
 asan: | deps
-	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTORVIN_SANITIZE=ON
+	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTORVIN_SANITIZE=ON $(WERROR)
 	cmake --build build-asan -j $(JOBS) --target torvin_tests
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
 fuzz: | deps
 	cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++ -DTORVIN_FUZZ=ON -DTORVIN_TESTS=OFF
+	  -DCMAKE_CXX_COMPILER=clang++ -DTORVIN_FUZZ=ON -DTORVIN_TESTS=OFF $(WERROR)
 	cmake --build build-fuzz -j $(JOBS) --target mazefile_fuzz line_edit_fuzz program_fuzz
 	mkdir -p build-fuzz/corpus build-fuzz/line_edit_corpus build-fuzz/program-corpus
 	./build-fuzz/fuzz/mazefile_fuzz -max_total_time=$(MAZEFILE_FUZZ_SECONDS) -max_len=4096 \
@@ -60,17 +66,56 @@ fuzz: | deps
 	./build-fuzz/fuzz/program_fuzz -max_total_time=$(PROGRAM_FUZZ_SECONDS) -timeout=10 \
 	  -max_len=2048 build-fuzz/program-corpus fuzz/program_seeds
 
+# The benchmarks, in the Release build (only what they need of it is built).
+RELEASE_CONFIGURE := cmake -S . -B build-release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+  -DTORVIN_BENCH=ON $(WERROR)
+
 bench: | deps
-	cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTORVIN_BENCH=ON -DTORVIN_TESTS=OFF
-	cmake --build build-bench -j $(JOBS)
-	./build-bench/bench/torvin_bench
+	$(RELEASE_CONFIGURE)
+	cmake --build build-release -j $(JOBS) --target torvin_bench
+	./build-release/bench/torvin_bench $(BENCH_ARGS)
+
+# The builds that users and packagers make, each built whole with warnings as errors
+# and its unit tests run (in one process: the build's own tests are `make test`'s):
+# Release (and the benchmarks run for a moment), Debian's flags, clang with libc++.
+ci-builds: release debian-flags libcxx
+	$(MAKE) bench BENCH_ARGS=--benchmark_min_time=0.01
+
+release: | deps
+	$(RELEASE_CONFIGURE)
+	cmake --build build-release -j $(JOBS)
+	./build-release/tests/torvin_tests --gtest_brief=1
+
+# As Debian builds its packages: dpkg-buildflags with every hardening feature, and
+# no build type of CMake's. CMake reads no CPPFLAGS: they join CXXFLAGS, as in debhelper.
+DEB_BUILDFLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+debian-flags: | deps
+	cmake -S . -B build-debian $(GENERATOR) -DCMAKE_BUILD_TYPE=None $(WERROR) \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_BUILDFLAGS) CPPFLAGS) $$($(DEB_BUILDFLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_BUILDFLAGS) LDFLAGS)"
+	cmake --build build-debian -j $(JOBS)
+	./build-debian/tests/torvin_tests --gtest_brief=1
+
+# clang with LLVM's libc++, the nearest here to the toolchains of macOS and the BSDs;
+# Debian's prebuilt GoogleTest is for libstdc++, so it is built from source. The POSIX
+# fallbacks of calls that Linux has (cmake/posix_features.cmake) are built and tested here.
+libcxx: | deps-builds
+	cmake -S . -B build-libcxx $(GENERATOR) -DCMAKE_BUILD_TYPE=Release $(WERROR) \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
+	  -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ -DTORVIN_GOOGLETEST_FROM_SOURCE=ON \
+	  -DTORVIN_HAVE_MKOSTEMP=OFF
+	cmake --build build-libcxx -j $(JOBS)
+	./build-libcxx/tests/torvin_tests --gtest_brief=1
+
+deps-builds:
+	@tools/install-deps builds
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 # Windows: cross-compiled with MinGW-w64, tested here under Wine.
 WINDOWS_CONFIGURE := cmake -S . -B build-windows $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake $(WERROR)
 WINDOWS_ZIP := build-windows/torvin-windows-x86_64.zip
 
 deps-windows:
@@ -91,7 +136,9 @@ test-windows: build-windows/CMakeCache.txt FORCE
 
 windows-zip: windows
 	rm -f $(WINDOWS_ZIP)
-	cd build-windows && zip -q -j torvin-windows-x86_64.zip torvin.exe ../tools/windows/README.txt
+	cp LICENSE build-windows/LICENSE.txt
+	cd build-windows && zip -q -j torvin-windows-x86_64.zip torvin.exe ../tools/windows/README.txt \
+	  LICENSE.txt
 
 # The web page: the program compiled to WebAssembly with Debian's Emscripten, and the static
 # site around it in build-web/site. emcc finds its JavaScript packages through NODE_PATH.
@@ -106,7 +153,7 @@ web/node_modules/.package-lock.json: web/package-lock.json | deps-web
 
 build-web/CMakeCache.txt: | deps-web
 	$(WEB_ENV) emcmake cmake -S . -B build-web $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
-	  -DTORVIN_TESTS=OFF
+	  -DTORVIN_TESTS=OFF $(WERROR)
 
 web: build-web/CMakeCache.txt web/node_modules/.package-lock.json FORCE
 	$(WEB_ENV) cmake --build build-web -j $(JOBS)
@@ -122,6 +169,7 @@ bench-web: web
 	node bench/web_speed.mjs build-web/site
 
 clean:
-	rm -rf build build-asan build-fuzz build-bench build-windows build-web
+	rm -rf build build-asan build-fuzz build-release build-debian build-libcxx build-windows \
+	  build-web
 
 FORCE:

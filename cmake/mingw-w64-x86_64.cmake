@@ -16,9 +16,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -s")
-# GCC 12 reports overlapping copies inside its own std::string code when it inlines
-# it deeply (false positives of -Wrestrict); they would stop the build under -Werror.
-set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 
 # Tests and tools built for Windows run here under Wine.
 find_program(TORVIN_WINE wine)

@@ -1,5 +1,5 @@
-# GoogleTest for a cross build, compiled from the sources Debian's googletest package
-# installs (the host's prebuilt libraries are for the host).
+# GoogleTest compiled from the sources Debian's googletest package installs, for a
+# cross build (the host's prebuilt libraries are for the host) or a build with libc++.
 set(TORVIN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

@@ -13,7 +13,10 @@ constexpr std::string_view kRecoveredStem = "recovered";
 std::string withHomeAsTilde(const std::string& path) {
   const std::string home = homeFolder();
   if (home.empty() || home == "/" || path.rfind(home + "/", 0) != 0) return path;
-  return "~" + path.substr(home.size());
+  // Appended, not "~" + a string: that makes GCC 12 at -O3 warn falsely (GCC bug 105651).
+  std::string shown = "~";
+  shown.append(path, home.size());
+  return shown;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "files/free_name.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +142,18 @@ bool fillTemporary(int descriptor, std::string_view contents, const SaveTarget& 
          syncToDisk(descriptor) == 0;
 }
 
+// Creates and opens the file named by the pattern's XXXXXX, close-on-exec; -1 leaves errno set.
+// mkostemp is not in POSIX.1-2008: where it is missing, mkstemp and then the flag.
+int makeTemporary(char* pattern) {
+#ifdef TORVIN_HAVE_MKOSTEMP
+  return mkostemp(pattern, O_CLOEXEC);
+#else
+  const int descriptor = mkstemp(pattern);
+  if (descriptor >= 0) fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+  return descriptor;
+#endif
+}
+
 // A complete file on disk under a temporary name in `folder`, or the reason there is none.
 struct TemporaryFile {
   std::string path;
@@ -154,7 +167,7 @@ TemporaryFile writeTemporary(const std::string& folder, std::string_view content
   std::string pattern = folder + "/.torvin-save.XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+  const int descriptor = makeTemporary(name.data());
   if (descriptor < 0) return {"", systemErrorText(errno)};
   bool written = fillTemporary(descriptor, contents, target);
   int error = errno;

@@ -6,7 +6,10 @@ namespace torvin {
 std::string numberedName(const std::string& folder, std::string_view stem,
                          std::string_view extension, int number) {
   std::string name = folder + "/" + std::string(stem);
-  if (number > 1) name += "-" + std::to_string(number);
+  if (number > 1) {
+    name += '-';  // a char: "-" + a string makes GCC 12 at -O3 warn falsely (GCC bug 105651)
+    name += std::to_string(number);
+  }
   return name + std::string(extension);
 }
 

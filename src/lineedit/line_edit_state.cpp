@@ -197,9 +197,18 @@ std::size_t LineEditState::partialLength() const {
 LineEditResult LineEditState::flushPartial() {
   LineEditResult result = LineEditResult::Editing;
   for (char byte : std::exchange(partial_, "")) {
-    if (insert(std::string(1, byte)) == LineEditResult::Bell) result = LineEditResult::Bell;
+    if (insertByte(byte) == LineEditResult::Bell) result = LineEditResult::Bell;
   }
   return result;
+}
+
+// A byte is inserted as a char: inserting it as a string of one char makes GCC 12
+// at -O3 warn of an overlapping copy that cannot happen (GCC bug 105651).
+LineEditResult LineEditState::insertByte(char byte) {
+  if (line_.size() + 1 > kMaxLineLength) return LineEditResult::Bell;
+  line_.insert(cursor_, 1, byte);
+  cursor_ = boundaryFrom(cursor_ + 1);  // as in insert()
+  return LineEditResult::Editing;
 }
 
 LineEditResult LineEditState::insert(const std::string& character) {

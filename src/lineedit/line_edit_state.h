@@ -41,6 +41,7 @@ class LineEditState {
   LineEditResult typeTextByte(unsigned char byte);
   LineEditResult flushPartial();
   LineEditResult insert(const std::string& character);
+  LineEditResult insertByte(char byte);
   LineEditResult complete(bool backwards);
   void replaceLine(std::string line);
   void walkHistory(int step);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package builds, is named and described as it should be, holds exactly the installed
-# files under /usr, and lintian finds no error in it.
+# files under /usr (but the licence, which its copyright file holds), and lintian finds no error
+# in it, nor, with every note shown, a binary built without Debian's hardening or stripped short.
 set -euo pipefail
 BUILD=$(realpath "${1:?usage: $0 build-dir version}")
 VERSION=${2:?usage: $0 build-dir version}
@@ -31,16 +32,19 @@ for library in libc6 libstdc++6; do
 done
 
 contents=$(dpkg-deb --contents "$deb")
-diff -u <(sed 's|^|usr/|' "$expected") \
+diff -u <(grep -vx 'share/doc/torvin/LICENSE' "$expected" | sed 's|^|usr/|') \
   <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $NF); print $NF }' <<< "$contents" | LC_ALL=C sort) ||
   fail "the package's files differ from $expected under usr/"
 grep -q '^-rwxr-xr-x root/root .* \./usr/games/torvin$' <<< "$contents" ||
   fail "usr/games/torvin is not an executable owned by root"
 
-# Errors fail the test; warnings are shown for the record.
+# Errors fail the test, and so do the notes of a binary that lacks a hardening flag or
+# keeps a section that stripping should have removed; other notes are shown for the record.
 status=0
-report=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+report=$(lintian --fail-on error -I --pedantic "$deb" 2>&1) || status=$?
 report=$(grep -v 'running with root privileges' <<< "$report" || true)
-echo "lintian: ${report:-no errors, no warnings}"
+echo "lintian -I --pedantic: ${report:-no notes}"
 [ "$status" = 0 ] || fail "lintian reports errors"
+unwanted=$(grep -E ': (hardening-[a-z-]+|binary-has-unneeded-section) ' <<< "$report" || true)
+[ -z "$unwanted" ] || fail "the game is not built or stripped as Debian's packages are: $unwanted"
 echo "package $(basename "$deb") built and checked"

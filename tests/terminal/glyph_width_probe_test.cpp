@@ -1,12 +1,12 @@
 // The start-up probe that tells whether the terminal draws ambiguous glyphs one or two columns
 // wide.
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <unistd.h>
 
 #include <thread>
 
 #include "terminal/console.h"
+#include "support/pseudo_terminal.h"
 
 namespace torvin {
 namespace {

@@ -2,13 +2,13 @@
 // kind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "terminal/console.h"
+#include "support/pseudo_terminal.h"
 
 namespace torvin {
 namespace {

@@ -1,6 +1,5 @@
 // What the program turned on in the terminal is turned off again on every way out, a crash too.
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 
 #include "terminal/console.h"
 #include "terminal/terminal_undo.h"
+#include "support/pseudo_terminal.h"
 
 namespace torvin {
 namespace {

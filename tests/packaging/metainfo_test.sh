@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The AppStream metainfo passes appstreamcli's checks, pedantic ones included, and lists the game
+# as software centres should: named after its id, launched by the desktop entry, in the games.
+set -euo pipefail
+METAINFO=${1:?usage: $0 path/to/id.metainfo.xml path/to/torvin.desktop}
+ENTRY=${2:?usage: $0 path/to/id.metainfo.xml path/to/torvin.desktop}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Errors and warnings fail the validation; informational notes are shown for the record.
+report=$(appstreamcli validate --no-net --pedantic "$METAINFO" 2>&1) ||
+  fail "appstreamcli validate: $report"
+echo "appstreamcli validate --pedantic: $report"
+
+id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$METAINFO")
+[ "$(basename "$METAINFO")" = "$id.metainfo.xml" ] || fail "the file is not named after its id $id"
+grep -q "<launchable type=\"desktop-id\">$(basename "$ENTRY")</launchable>" "$METAINFO" ||
+  fail "the launchable is not $(basename "$ENTRY")"
+for category in Game LogicGame; do
+  grep -q "<category>$category</category>" "$METAINFO" || fail "not in the category $category"
+done
+grep -q '<project_license>MIT</project_license>' "$METAINFO" || fail "the licence is not MIT"
+grep -q '<content_rating type="oars-1.1"' "$METAINFO" || fail "no content rating"
+grep -q '@' "$METAINFO" && fail "a placeholder is left: $(grep '@' "$METAINFO")"
+echo "metainfo valid"
