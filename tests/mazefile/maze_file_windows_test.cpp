@@ -93,7 +93,7 @@ TEST_F(MazeFileWindowsTest, RefusesWhatCannotBeWrittenOrRead) {
   EXPECT_EQ(writeMazeFile(pathOf("sub\\"), 3, 3, kExample, fixedDraws()).reason, "Is a directory");
   EXPECT_EQ(writeMazeFile(pathOf("plain\\maze.mz"), 3, 3, kExample, fixedDraws()).reason,
             "Not a directory");
-  EXPECT_EQ(readMazeFile(pathOf("missing.mz")).reason, "No such file or directory");
+  EXPECT_EQ(readMazeFile(pathOf("missing.mz")).reason, "File not found");
   EXPECT_EQ(readMazeFile(pathOf("sub")).reason, "Is a directory");
   EXPECT_EQ(readMazeFile("NUL").reason, "Not a regular file");
   EXPECT_EQ(contentsOf(pathOf("plain")), "a file");

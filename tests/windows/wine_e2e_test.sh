@@ -53,7 +53,7 @@ keys Down Enter
 wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
 type_text 'C:\nothere.mz'
 keys Enter
-wait_for "Error! No such file or directory!"
+wait_for "Error! File not found!"
 type_text 'C:\wine-e2e.mz'
 keys Enter
 wait_for "File Name: wine-e2e.mz"
