@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "files/atomic_file.h"
 #include "files/free_name.h"
+#include "files/system_error.h"
 #include "files/windows_errors.h"
 #include "text/windows_text.h"
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int kTemporaryNameAttempts = 100;
 
 std::string errorText(int error) {
-  return std::strerror(error);
+  return systemErrorText(error);
 }
 
 std::string lastErrorText() {

@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 
+#include "files/system_error.h"
 #include "files/windows_errors.h"
 #include "mazefile/maze_decoder.h"
 #include "mazefile/maze_file.h"
@@ -23,7 +23,7 @@ MazeRead refused(std::string reason) {
 }
 
 std::string lastErrorText() {
-  return std::strerror(errnoForWindowsError(GetLastError()));
+  return systemErrorText(errnoForWindowsError(GetLastError()));
 }
 
 // Feeds the file to the decoder chunk by chunk until the maze is complete or the file ends;
@@ -43,17 +43,19 @@ std::string feedFile(HANDLE file, MazeDecoder& decoder) {
 
 MazeRead readMazeFile(const std::string& path) {
   const std::wstring wide = wideText(path);
-  if (wide.empty()) return refused(std::strerror(ENOENT));
+  if (wide.empty()) return refused(openFailureText(ENOENT));
   // A folder is told apart before opening; devices ("CON", "NUL") and pipes open without
   // waiting and are refused before anything is read from them.
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return refused(std::strerror(EISDIR));
+    return refused(systemErrorText(EISDIR));
   }
   const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return refused(lastErrorText());
+  if (file == INVALID_HANDLE_VALUE) {
+    return refused(openFailureText(errnoForWindowsError(GetLastError())));
+  }
   std::string failure;
   if (GetFileType(file) != FILE_TYPE_DISK) failure = "Not a regular file";
   MazeDecoder decoder;
