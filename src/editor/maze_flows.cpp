@@ -75,8 +75,8 @@ void editAndSave(MazeEditor& editor, int showFileName, std::string_view defaultN
   }
 }
 
-std::string acceptAnyMaze(const Maze& /*maze*/) {
-  return "";
+Result<> acceptAnyMaze(const Maze& /*maze*/) {
+  return {};
 }
 
 }  // namespace

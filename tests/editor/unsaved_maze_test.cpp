@@ -123,9 +123,9 @@ TEST_F(UnsavedMazeTest, AMazeAsItWasOpenedIsNotCarried) {
 
 TEST_F(UnsavedMazeTest, KeptInTheSaveFolderUnderAFreeNameWithTheHomeShownAsTilde) {
   const Maze maze{3, 3, {'s', '1', '1', '1', '0', '1', '1', 'e', '1'}};
-  const MazeWrite first = keepUnsavedMaze(maze);
-  ASSERT_TRUE(first.ok) << first.reason;
-  EXPECT_EQ(first.path, (home_ / "map" / "recovered.mz").string());
+  const Result<std::string> first = keepUnsavedMaze(maze);
+  ASSERT_TRUE(first.ok()) << first.reason();
+  EXPECT_EQ(first.value(), (home_ / "map" / "recovered.mz").string());
   EXPECT_EQ(keptMazeNotice(first), "torvin: your unsaved maze was kept in ~/map/recovered.mz");
   EXPECT_EQ(keptMazeNotice(keepUnsavedMaze(maze)),
             "torvin: your unsaved maze was kept in ~/map/recovered-2.mz");

@@ -46,7 +46,7 @@ class FreeNameTest : public testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  MazeWrite keep(const fs::path& folder) {
+  Result<std::string> keep(const fs::path& folder) {
     return writeMazeFileUnderFreeName(folder.string(), "recovered", 3, 3, kMaze);
   }
 
@@ -59,13 +59,13 @@ TEST_F(FreeNameTest, TakesTheFirstFreeNameAndLeavesEveryOtherFileAlone) {
   // A dangling link holds its name as well: nothing is written through it.
   fs::create_symlink(folder_ / "elsewhere.mz", folder_ / "recovered-2.mz");
 
-  const MazeWrite first = keep(folder_);
-  ASSERT_TRUE(first.ok) << first.reason;
-  EXPECT_EQ(first.path, (folder_ / "recovered-4.mz").string());
-  EXPECT_EQ(bodyOf(first.path), kMazeBody);
-  const MazeWrite second = keep(folder_);
-  ASSERT_TRUE(second.ok) << second.reason;
-  EXPECT_EQ(second.path, (folder_ / "recovered-5.mz").string());
+  const Result<std::string> first = keep(folder_);
+  ASSERT_TRUE(first.ok()) << first.reason();
+  EXPECT_EQ(first.value(), (folder_ / "recovered-4.mz").string());
+  EXPECT_EQ(bodyOf(first.value()), kMazeBody);
+  const Result<std::string> second = keep(folder_);
+  ASSERT_TRUE(second.ok()) << second.reason();
+  EXPECT_EQ(second.value(), (folder_ / "recovered-5.mz").string());
 
   EXPECT_EQ(contentsOf(folder_ / "recovered.mz"), "mine");
   EXPECT_EQ(contentsOf(folder_ / "recovered-3.mz"), "mine too");
@@ -75,21 +75,20 @@ TEST_F(FreeNameTest, TakesTheFirstFreeNameAndLeavesEveryOtherFileAlone) {
                                       "recovered-5.mz", "recovered.mz"}));
   const mode_t mask = umask(0);
   umask(mask);
-  EXPECT_EQ(fs::status(first.path).permissions(), static_cast<fs::perms>(0666 & ~mask));
+  EXPECT_EQ(fs::status(first.value()).permissions(), static_cast<fs::perms>(0666 & ~mask));
 }
 
 TEST_F(FreeNameTest, CreatesMissingFoldersAndGivesTheReasonItCannot) {
-  const MazeWrite made = keep(folder_ / "home" / "map");
-  ASSERT_TRUE(made.ok) << made.reason;
-  EXPECT_EQ(made.path, (folder_ / "home/map/recovered.mz").string());
+  const Result<std::string> made = keep(folder_ / "home" / "map");
+  ASSERT_TRUE(made.ok()) << made.reason();
+  EXPECT_EQ(made.value(), (folder_ / "home/map/recovered.mz").string());
 
   std::ofstream(folder_ / "file") << "not a folder";
-  const MazeWrite refused = keep(folder_ / "file");
-  EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.reason, "Not a directory");
-  EXPECT_EQ(refused.path, "");
-  EXPECT_EQ(keep(folder_).ok, true);
-  EXPECT_FALSE(writeMazeFileUnderFreeName(folder_.string(), "recovered", 3, 4, kMaze).ok);
+  const Result<std::string> refused = keep(folder_ / "file");
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.reason(), "Not a directory");
+  EXPECT_TRUE(keep(folder_).ok());
+  EXPECT_FALSE(writeMazeFileUnderFreeName(folder_.string(), "recovered", 3, 4, kMaze).ok());
   EXPECT_EQ(entries(), (std::vector<std::string>{"file", "home", "home/map",
                                                  "home/map/recovered.mz", "recovered.mz"}));
 }

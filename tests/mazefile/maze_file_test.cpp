@@ -79,8 +79,8 @@ const std::string kExampleText = "100 200 23 46\n12#n110111";
 
 TEST_F(MazeFileTest, WritesIntoMissingFoldersAndReadsBack) {
   const std::string path = pathOf("new/sub/maze.mz");
-  const MazeWrite written = writeMazeFile(path, 3, 3, kExample, fixedDraws());
-  ASSERT_TRUE(written.ok) << written.reason;
+  const Result<> written = writeMazeFile(path, 3, 3, kExample, fixedDraws());
+  ASSERT_TRUE(written.ok()) << written.reason();
   EXPECT_EQ(contentsOf(path), kExampleText);
   EXPECT_EQ(entries(), (std::vector<std::string>{"new", "new/sub", "new/sub/maze.mz"}));
 
@@ -88,11 +88,11 @@ TEST_F(MazeFileTest, WritesIntoMissingFoldersAndReadsBack) {
   umask(mask);
   EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(0666 & ~mask));
 
-  const MazeRead read = readMazeFile(path);
-  ASSERT_TRUE(read.ok) << read.reason;
-  EXPECT_EQ(read.maze.rows, 3);
-  EXPECT_EQ(read.maze.columns, 3);
-  EXPECT_EQ(read.maze.grid, cells("11#101101"));
+  const Result<Maze> read = readMazeFile(path);
+  ASSERT_TRUE(read.ok()) << read.reason();
+  EXPECT_EQ(read.value().rows, 3);
+  EXPECT_EQ(read.value().columns, 3);
+  EXPECT_EQ(read.value().grid, cells("11#101101"));
 }
 
 TEST_F(MazeFileTest, ReplacingKeepsTheFileModeAndOwnerAndLeavesNoTemporaryFile) {
@@ -106,7 +106,7 @@ TEST_F(MazeFileTest, ReplacingKeepsTheFileModeAndOwnerAndLeavesNoTemporaryFile) 
     ASSERT_EQ(chown(path.c_str(), kUnprivilegedId, 0), 0);
   }
 
-  ASSERT_TRUE(writeMazeFile(path, 3, 3, kExample, fixedDraws()).ok);
+  ASSERT_TRUE(writeMazeFile(path, 3, 3, kExample, fixedDraws()).ok());
   EXPECT_EQ(contentsOf(path), kExampleText);
   EXPECT_EQ(fs::status(path).permissions(), mode);
   struct stat status {};
@@ -140,8 +140,8 @@ TEST_P(MazeWriteThroughLinks, ReplacesTheFileTheLinkPointsTo) {
   }
   const std::string first = c.links.front().first;
 
-  const MazeWrite written = writeMazeFile(pathOf(first), 3, 3, kExample, fixedDraws());
-  ASSERT_TRUE(written.ok) << written.reason;
+  const Result<> written = writeMazeFile(pathOf(first), 3, 3, kExample, fixedDraws());
+  ASSERT_TRUE(written.ok()) << written.reason();
   EXPECT_EQ(contentsOf(pathOf(c.reached)), kExampleText);
   for (const auto& link : c.links)
     EXPECT_TRUE(fs::is_symlink(folder_ / link.first)) << link.first;
@@ -177,7 +177,7 @@ TEST_F(MazeFileTest, TimeSeededSavesKeepTheBodyAndMultipliersInRange) {
   std::string bodies[2];
   for (std::string& body : bodies) {
     const std::string path = pathOf("maze.mz");
-    ASSERT_TRUE(writeMazeFile(path, 5, 5, grid).ok);
+    ASSERT_TRUE(writeMazeFile(path, 5, 5, grid).ok());
     const std::string text = contentsOf(path);
     int rowMultiplier = 0;
     int columnMultiplier = 0;
@@ -185,7 +185,7 @@ TEST_F(MazeFileTest, TimeSeededSavesKeepTheBodyAndMultipliersInRange) {
     EXPECT_GE(std::min(rowMultiplier, columnMultiplier), 93);
     EXPECT_LE(std::max(rowMultiplier, columnMultiplier), 276);
     body = text.substr(text.find('\n') + 1);
-    EXPECT_EQ(readMazeFile(path).maze.grid, cells("1111#11100011010110111111"));
+    EXPECT_EQ(readMazeFile(path).value().grid, cells("1111#11100011010110111111"));
   }
   EXPECT_EQ(bodies[0], bodies[1]);
 }
@@ -194,7 +194,7 @@ TEST_F(MazeFileTest, ExtremeDrawsGiveTheExtremeMultipliers) {
   const std::string path = pathOf("maze.mz");
   unsigned draws[] = {184u * 1000, 183u};
   MultiplierDraw draw = [&, next = 0]() mutable { return draws[next++]; };
-  ASSERT_TRUE(writeMazeFile(path, 3, 3, kExample, draw).ok);
+  ASSERT_TRUE(writeMazeFile(path, 3, 3, kExample, draw).ok());
   EXPECT_EQ(contentsOf(path).substr(0, 14), "93 276 2 274\n1");
 }
 
@@ -203,9 +203,9 @@ TEST_F(MazeFileTest, FailedSaveLeavesTheTargetIntact) {
   fs::create_directory(blocker);
   put(blocker + "/inside", "kept");
 
-  const MazeWrite written = writeMazeFile(blocker, 3, 3, kExample, fixedDraws());
-  EXPECT_FALSE(written.ok);
-  EXPECT_EQ(written.reason, "Is a directory");
+  const Result<> written = writeMazeFile(blocker, 3, 3, kExample, fixedDraws());
+  EXPECT_FALSE(written.ok());
+  EXPECT_EQ(written.reason(), "Is a directory");
   EXPECT_EQ(contentsOf(blocker + "/inside"), "kept");
   EXPECT_EQ(entries(), (std::vector<std::string>{"maze.mz", "maze.mz/inside"}));
 }
@@ -239,8 +239,8 @@ TEST_F(MazeFileTest, PermissionsRefuseTheSaveAndKeepTheOldFile) {
     fs::permissions(sub, c.folderMode);
 
     const std::string reason = asUnprivilegedUser([&] {
-      const MazeWrite written = writeMazeFile(path, 3, 3, cells("111111111"), fixedDraws());
-      return written.ok ? std::string("saved") : written.reason;
+      const Result<> written = writeMazeFile(path, 3, 3, cells("111111111"), fixedDraws());
+      return written.ok() ? std::string("saved") : written.reason();
     });
     fs::permissions(sub, fs::perms::owner_all);
     EXPECT_EQ(reason, "Permission denied") << c.name;
@@ -269,10 +269,10 @@ TEST_P(MazeWriteRefusals, WritesNothing) {
   ASSERT_EQ(mkfifo(pathOf("pipe").c_str(), 0600), 0);
   const WriteRefusal& refusal = GetParam();
   const std::vector<char> grid(refusal.cells, kWallCell);
-  const MazeWrite written =
+  const Result<> written =
       writeMazeFile(pathOf(refusal.file), refusal.rows, refusal.columns, grid, fixedDraws());
-  EXPECT_FALSE(written.ok);
-  EXPECT_EQ(written.reason, refusal.reason);
+  EXPECT_FALSE(written.ok());
+  EXPECT_EQ(written.reason(), refusal.reason);
   EXPECT_EQ(entries(), (std::vector<std::string>{"loop", "pipe", "plain"}));
   EXPECT_EQ(contentsOf(pathOf("plain")), "a file");
 }
@@ -300,21 +300,21 @@ TEST_F(MazeFileTest, LargestMazeRoundTripsThroughAFile) {
   grid[5] = kEditorStart;
   grid[kMaxMazeSide] = kEditorExit;
   const std::string path = pathOf("big.mz");
-  ASSERT_TRUE(writeMazeFile(path, kMaxMazeSide, kMaxMazeSide, grid).ok);
+  ASSERT_TRUE(writeMazeFile(path, kMaxMazeSide, kMaxMazeSide, grid).ok());
 
-  const MazeRead read = readMazeFile(path);
-  ASSERT_TRUE(read.ok) << read.reason;
+  const Result<Maze> read = readMazeFile(path);
+  ASSERT_TRUE(read.ok()) << read.reason();
   grid[5] = kStartCell;
   grid[kMaxMazeSide] = kOpenCell;
-  EXPECT_EQ(read.maze.grid, grid);
+  EXPECT_EQ(read.value().grid, grid);
 }
 
 TEST_F(MazeFileTest, ReadStopsOnceTheGridIsFull) {
   const std::string path = pathOf("maze.mz");
   put(path, kExampleText + std::string(8 << 20, '\xff'));
-  const MazeRead read = readMazeFile(path);
-  ASSERT_TRUE(read.ok) << read.reason;
-  EXPECT_EQ(read.maze.grid, cells("11#101101"));
+  const Result<Maze> read = readMazeFile(path);
+  ASSERT_TRUE(read.ok()) << read.reason();
+  EXPECT_EQ(read.value().grid, cells("11#101101"));
 }
 
 // A path that names no file, or no regular file, is refused at once with the system's reason.
@@ -344,7 +344,7 @@ TEST_F(MazeFileTest, ReadRefusesWhatIsNotAMazeFile) {
       {pathOf("empty.mz"), "Not a maze file (incomplete header)"},
   };
   for (const auto& [path, reason] : cases)
-    EXPECT_EQ(readMazeFile(path).reason, reason) << path;
+    EXPECT_EQ(readMazeFile(path).reason(), reason) << path;
   close(listening);
 }
 
@@ -358,8 +358,8 @@ TEST_F(MazeFileTest, ReadRefusesWhatTheUserMayNotRead) {
   fs::permissions(folder_ / "closed", fs::perms::none);
 
   const std::string reasons = asUnprivilegedUser([&] {
-    return readMazeFile(pathOf("locked.mz")).reason + "|" +
-           readMazeFile(pathOf("closed/maze.mz")).reason;
+    return readMazeFile(pathOf("locked.mz")).reason() + "|" +
+           readMazeFile(pathOf("closed/maze.mz")).reason();
   });
   fs::permissions(folder_ / "closed", fs::perms::owner_all);
   EXPECT_EQ(reasons, "Permission denied|Permission denied");

@@ -61,18 +61,18 @@ class MazeFileWindowsTest : public testing::Test {
 
 TEST_F(MazeFileWindowsTest, WritesExactBytesUnderAnyNameAndReadsBack) {
   const std::string path = pathOf("지도\\미로 ①.mz");
-  ASSERT_TRUE(writeMazeFile(path, 3, 3, kExample, fixedDraws()).ok);
+  ASSERT_TRUE(writeMazeFile(path, 3, 3, kExample, fixedDraws()).ok());
   EXPECT_EQ(contentsOf(path), kExampleText);  // a line feed, not CR LF
 
-  const MazeRead read = readMazeFile(path);
-  ASSERT_TRUE(read.ok) << read.reason;
-  EXPECT_EQ(read.maze.grid, (std::vector<char>{'1', '1', '#', '1', '0', '1', '1', '0', '1'}));
+  const Result<Maze> read = readMazeFile(path);
+  ASSERT_TRUE(read.ok()) << read.reason();
+  EXPECT_EQ(read.value().grid, (std::vector<char>{'1', '1', '#', '1', '0', '1', '1', '0', '1'}));
 }
 
 TEST_F(MazeFileWindowsTest, ReplacesAnExistingFileLeavingNoTemporary) {
   const std::string path = pathOf("maze.mz");
   std::ofstream(native(path), std::ios::binary) << "old contents";
-  ASSERT_TRUE(writeMazeFile(path, 3, 3, kExample, fixedDraws()).ok);
+  ASSERT_TRUE(writeMazeFile(path, 3, 3, kExample, fixedDraws()).ok());
   EXPECT_EQ(contentsOf(path), kExampleText);
   EXPECT_EQ(entries(), std::vector<std::string>{"maze.mz"});
 }
@@ -80,22 +80,23 @@ TEST_F(MazeFileWindowsTest, ReplacesAnExistingFileLeavingNoTemporary) {
 TEST_F(MazeFileWindowsTest, ReadsCarriageReturnLineEnds) {
   const std::string path = pathOf("dos.mz");
   std::ofstream(native(path), std::ios::binary) << "100 200 23 46\r\n12#n110111\r\n";
-  const MazeRead read = readMazeFile(path);
-  ASSERT_TRUE(read.ok) << read.reason;
-  EXPECT_EQ(read.maze.rows, 3);
+  const Result<Maze> read = readMazeFile(path);
+  ASSERT_TRUE(read.ok()) << read.reason();
+  EXPECT_EQ(read.value().rows, 3);
 }
 
 TEST_F(MazeFileWindowsTest, RefusesWhatCannotBeWrittenOrRead) {
   fs::create_directory(folder_ / "sub");
   std::ofstream(folder_ / "plain") << "a file";
 
-  EXPECT_EQ(writeMazeFile(pathOf("sub"), 3, 3, kExample, fixedDraws()).reason, "Is a directory");
-  EXPECT_EQ(writeMazeFile(pathOf("sub\\"), 3, 3, kExample, fixedDraws()).reason, "Is a directory");
-  EXPECT_EQ(writeMazeFile(pathOf("plain\\maze.mz"), 3, 3, kExample, fixedDraws()).reason,
+  EXPECT_EQ(writeMazeFile(pathOf("sub"), 3, 3, kExample, fixedDraws()).reason(), "Is a directory");
+  EXPECT_EQ(writeMazeFile(pathOf("sub\\"), 3, 3, kExample, fixedDraws()).reason(),
+            "Is a directory");
+  EXPECT_EQ(writeMazeFile(pathOf("plain\\maze.mz"), 3, 3, kExample, fixedDraws()).reason(),
             "Not a directory");
-  EXPECT_EQ(readMazeFile(pathOf("missing.mz")).reason, "File not found");
-  EXPECT_EQ(readMazeFile(pathOf("sub")).reason, "Is a directory");
-  EXPECT_EQ(readMazeFile("NUL").reason, "Not a regular file");
+  EXPECT_EQ(readMazeFile(pathOf("missing.mz")).reason(), "File not found");
+  EXPECT_EQ(readMazeFile(pathOf("sub")).reason(), "Is a directory");
+  EXPECT_EQ(readMazeFile("NUL").reason(), "Not a regular file");
   EXPECT_EQ(contentsOf(pathOf("plain")), "a file");
 }
 
