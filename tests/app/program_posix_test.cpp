@@ -9,13 +9,13 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app/program.h"
+#include "support/temporary_home.h"
 
 namespace torvin {
 namespace {
@@ -55,18 +55,6 @@ std::string describe(int status) {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* old = std::getenv("HOME")) oldHome_ = old;
-    std::string pattern = (fs::temp_directory_path() / "torvin-home-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    home_ = pattern;
-    setenv("HOME", home_.c_str(), 1);
-  }
-  void TearDown() override {
-    fs::remove_all(home_);
-    setenv("HOME", oldHome_.c_str(), 1);
-  }
-
   // The program on a terminal of its own: the keys are typed, and once `shown` is on screen
   // the signal is sent (again, until the program ends: one that lands just before a read
   // is only seen by the next one).
@@ -149,8 +137,8 @@ class ProgramTest : public ::testing::Test {
 
   fs::path map(const std::string& name) const { return home_ / "map" / name; }
 
-  fs::path home_;
-  std::string oldHome_;
+  testing::TemporaryHome temporaryHome_;
+  const fs::path home_ = temporaryHome_.path();
 };
 
 const std::string kEditorShown = "Location: X= 0, Y= 0";
