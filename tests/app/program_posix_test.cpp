@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/version.h"
 #include "support/temporary_home.h"
 
 namespace torvin {
@@ -82,7 +83,7 @@ class ProgramTest : public ::testing::Test {
         probeAnswered = true;
       }
       // Typed once the menu is up: keys typed before raw mode would be taken as lines.
-      if (!typed && run.output.find("Ver 1.10b") != std::string::npos) {
+      if (!typed && run.output.find(kVersionText) != std::string::npos) {
         EXPECT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
         typed = true;
       }
