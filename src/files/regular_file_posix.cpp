@@ -13,7 +13,7 @@ namespace torvin {
 
 namespace {
 
-constexpr std::size_t kReadChunkBytes = 64 * 1024;
+constexpr std::size_t kReadChunkBytes = std::size_t{64} * 1024;
 
 Result<> feedFile(int descriptor, const ChunkTaker& take) {
   std::array<char, kReadChunkBytes> chunk;

@@ -14,7 +14,7 @@ namespace torvin {
 
 namespace {
 
-constexpr DWORD kReadChunkBytes = 64 * 1024;
+constexpr DWORD kReadChunkBytes = DWORD{64} * 1024;
 
 Result<> feedFile(HANDLE file, const ChunkTaker& take) {
   std::array<char, kReadChunkBytes> chunk;
