@@ -50,7 +50,7 @@ BENCHMARK(BM_EncodeLargestMaze);
 void BM_ReadLargestMazeFile(benchmark::State& state) {
   const std::string folder = temporaryFolder();
   const std::string path = folder + "/largest.mz";
-  if (!writeMazeFile(path, kMaxMazeSide, kMaxMazeSide, largestGrid()).ok) {
+  if (!writeMazeFile(path, kMaxMazeSide, kMaxMazeSide, largestGrid()).ok()) {
     state.SkipWithError("cannot write the maze file");
   }
   for (auto _ : state)

@@ -24,21 +24,23 @@ std::vector<char> asWritten(std::vector<char> grid) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const torvin::MazeRead read =
+  const torvin::Result<torvin::Maze> read =
       torvin::decodeMaze(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!read.ok) {
-    require(!read.reason.empty() && read.maze.grid.empty());
+  if (!read.ok()) {
+    require(!read.reason().empty());
     return 0;
   }
-  const torvin::Maze& maze = read.maze;
+  const torvin::Maze& maze = read.value();
   require(maze.rows >= 1 && maze.rows <= torvin::kMaxMazeSide);
   require(maze.columns >= 1 && maze.columns <= torvin::kMaxMazeSide);
   require(maze.grid.size() == static_cast<std::size_t>(maze.rows) * maze.columns);
 
   const std::vector<char> written = asWritten(maze.grid);
-  const torvin::MazeRead again =
+  const torvin::Result<torvin::Maze> again =
       torvin::decodeMaze(torvin::encodeMaze(maze.rows, maze.columns, written, 93, 276));
-  require(again.ok && again.maze.rows == maze.rows && again.maze.columns == maze.columns);
-  require(again.maze.grid == written);
+  require(again.ok());
+  const torvin::Maze& reread = again.value();
+  require(reread.rows == maze.rows && reread.columns == maze.columns);
+  require(reread.grid == written);
   return 0;
 }

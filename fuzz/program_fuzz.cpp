@@ -76,25 +76,26 @@ std::vector<char> asStored(std::vector<char> grid) {
 
 // The editor's saves reach the writer through here (the link step wraps it): each file
 // written must read back to the grid that was saved.
-torvin::MazeWrite
+torvin::Result<>
 realWriteMazeFile(const std::string& path, int rows, int columns, const std::vector<char>& grid) __asm__(
     "__real__ZN6torvin13writeMazeFileERKNSt7__cxx1112basic_stringIcSt11char_"
     "traitsIcESaIcEEEiiRKSt6vectorIcS4_E");
-torvin::MazeWrite
+torvin::Result<>
 checkedWriteMazeFile(const std::string& path, int rows, int columns, const std::vector<char>& grid) __asm__(
     "__wrap__ZN6torvin13writeMazeFileERKNSt7__cxx1112basic_stringIcSt11char_"
     "traitsIcESaIcEEEiiRKSt6vectorIcS4_E");
 
-torvin::MazeWrite checkedWriteMazeFile(const std::string& path, int rows, int columns,
-                                       const std::vector<char>& grid) {
-  if (!insideHome(path)) return torvin::MazeWrite{false, "Outside the fuzzing folder", {}};
-  const torvin::MazeWrite written = realWriteMazeFile(path, rows, columns, grid);
-  if (!written.ok) return written;
+torvin::Result<> checkedWriteMazeFile(const std::string& path, int rows, int columns,
+                                      const std::vector<char>& grid) {
+  if (!insideHome(path)) return torvin::Failure{"Outside the fuzzing folder"};
+  const torvin::Result<> written = realWriteMazeFile(path, rows, columns, grid);
+  if (!written.ok()) return written;
   ++gSaves;
-  const torvin::MazeRead read = torvin::readMazeFile(path);
-  require(read.ok, "a saved maze does not read back");
-  require(read.maze.rows == rows && read.maze.columns == columns, "a saved maze changed size");
-  require(read.maze.grid == asStored(grid), "a saved maze reads back to another grid");
+  const torvin::Result<torvin::Maze> read = torvin::readMazeFile(path);
+  require(read.ok(), "a saved maze does not read back");
+  const torvin::Maze& maze = read.value();
+  require(maze.rows == rows && maze.columns == columns, "a saved maze changed size");
+  require(maze.grid == asStored(grid), "a saved maze reads back to another grid");
   return written;
 }
 

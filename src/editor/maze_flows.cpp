@@ -75,8 +75,8 @@ void editAndSave(MazeEditor& editor, ShowFileName showFileName, std::string_view
   }
 }
 
-std::string acceptAnyMaze(const Maze& /*maze*/) {
-  return "";
+Result<> acceptAnyMaze(const Maze& /*maze*/) {
+  return {};
 }
 
 }  // namespace

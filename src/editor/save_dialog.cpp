@@ -51,17 +51,16 @@ void reportFailure(Console& console, std::string_view failure) {
 enum class SaveOutcome { Saved, Declined, Failed };
 
 SaveOutcome saveUnder(const MazeEditor& editor, std::string_view name) {
-  const SaveLocation location = saveLocationFor(name);
-  if (!location.error.empty()) {
-    reportFailure(editor.console, location.error);
+  const Result<std::string> location = saveLocationFor(name);
+  if (!location.ok()) {
+    reportFailure(editor.console, location.reason());
     return SaveOutcome::Failed;
   }
-  if (isExistingFile(location.path) && !replaceConfirmed(editor.console)) {
-    return SaveOutcome::Declined;
-  }
-  const MazeWrite written = writeMazeFile(location.path, editor.rows, editor.columns, editor.grid);
-  if (written.ok) return SaveOutcome::Saved;
-  reportFailure(editor.console, written.reason);
+  const std::string& path = location.value();
+  if (isExistingFile(path) && !replaceConfirmed(editor.console)) return SaveOutcome::Declined;
+  const Result<> written = writeMazeFile(path, editor.rows, editor.columns, editor.grid);
+  if (written.ok()) return SaveOutcome::Saved;
+  reportFailure(editor.console, written.reason());
   return SaveOutcome::Failed;
 }
 

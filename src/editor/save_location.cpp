@@ -10,14 +10,14 @@
 
 namespace torvin {
 
-SaveLocation saveLocationFor(std::string_view name) {
+Result<std::string> saveLocationFor(std::string_view name) {
   const std::string folder = saveFolder();
-  if (folder.empty()) return SaveLocation{"", std::string(kNoHomeFolder)};
+  if (folder.empty()) return Failure{std::string(kNoHomeFolder)};
   std::string typed(name);
   std::replace(typed.begin(), typed.end(), '\\', '/');  // "/" separates on Windows too
   std::string path = folder + typed;
-  if (path.size() > kMaxLineLength) return SaveLocation{"", systemErrorText(ENAMETOOLONG)};
-  return SaveLocation{std::move(path), ""};
+  if (path.size() > kMaxLineLength) return systemFailure(ENAMETOOLONG);
+  return path;
 }
 
 }  // namespace torvin

@@ -4,13 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace torvin {
+#include "files/result.h"
 
-// The save path for a typed name, or the reason there is none.
-struct SaveLocation {
-  std::string path;
-  std::string error;
-};
+namespace torvin {
 
 // The folder saved mazes go into, ending in a separator: "map" in the home folder, or
 // on Windows "C:\map\" as the game was designed; "" when there is none.
@@ -20,7 +16,7 @@ inline constexpr std::string_view kNoHomeFolder = "No home folder";
 
 // The name goes behind the save folder ("<home>/map/", on Windows "C:\map\") as typed,
 // a "\" taken as "/", so a name with separators names a file in a subfolder. A path
-// over 255 bytes is refused.
-SaveLocation saveLocationFor(std::string_view name);
+// over 255 bytes is refused, as is every name when there is no save folder.
+Result<std::string> saveLocationFor(std::string_view name);
 
 }  // namespace torvin

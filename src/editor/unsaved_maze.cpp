@@ -3,6 +3,7 @@
 
 #include "editor/save_location.h"
 #include "files/home_folder.h"
+#include "mazefile/maze_file.h"
 
 namespace torvin {
 
@@ -21,16 +22,16 @@ std::string withHomeAsTilde(const std::string& path) {
 
 }  // namespace
 
-MazeWrite keepUnsavedMaze(const Maze& maze) {
+Result<std::string> keepUnsavedMaze(const Maze& maze) {
   std::string folder = saveFolder();
-  if (folder.empty()) return MazeWrite{false, std::string(kNoHomeFolder), {}};
+  if (folder.empty()) return Failure{std::string(kNoHomeFolder)};
   folder.pop_back();  // the trailing separator; the file name is joined with "/"
   return writeMazeFileUnderFreeName(folder, kRecoveredStem, maze.rows, maze.columns, maze.grid);
 }
 
-std::string keptMazeNotice(const MazeWrite& kept) {
-  if (kept.ok) return "torvin: your unsaved maze was kept in " + withHomeAsTilde(kept.path);
-  return "torvin: your unsaved maze could not be kept: " + kept.reason;
+std::string keptMazeNotice(const Result<std::string>& kept) {
+  if (kept.ok()) return "torvin: your unsaved maze was kept in " + withHomeAsTilde(kept.value());
+  return "torvin: your unsaved maze could not be kept: " + kept.reason();
 }
 
 }  // namespace torvin

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "files/result.h"
 #include "mazefile/maze.h"
-#include "mazefile/maze_file.h"
 #include "terminal/session_end.h"
 
 namespace torvin {
@@ -18,10 +18,11 @@ struct UnsavedMazeLeft : SessionEnded {
 
 // Writes the maze to the save folder as recovered.mz, or recovered-2.mz, recovered-3.mz ...
 // when that exists: never over a file. The start and exit are written as a save writes them.
-MazeWrite keepUnsavedMaze(const Maze& maze);
+// Gives the path of the file written.
+Result<std::string> keepUnsavedMaze(const Maze& maze);
 
 // The one line that tells the user where the maze went, or why it could not be kept; the home
 // folder is shown as "~".
-std::string keptMazeNotice(const MazeWrite& kept);
+std::string keptMazeNotice(const Result<std::string>& kept);
 
 }  // namespace torvin

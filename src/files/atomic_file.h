@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/result.h"
+
 namespace torvin {
 
 // Whether `path` names an existing regular file, through symbolic links: one a save would replace.
@@ -14,19 +16,14 @@ bool isExistingFile(const std::string& path);
 // complete and on disk; creates missing parent folders. A symbolic link is written through: the
 // file it points to is replaced in its own folder and the link stays. An existing file is
 // replaced only if it could be opened for writing, and keeps its owner (where allowed) and its
-// permission bits; a new file gets 0666 less the umask. Gives "" on success, else the reason.
-std::string replaceFileContents(const std::string& path, std::string_view contents);
-
-// The path of a file created, or the system's error text.
-struct FileCreated {
-  std::string path;
-  std::string error;
-};
+// permission bits; a new file gets 0666 less the umask. A failure gives the system's reason.
+Result<> replaceFileContents(const std::string& path, std::string_view contents);
 
 // Writes `contents` as replaceFileContents does, then gives the complete file the first name
 // of folder/stem + extension, folder/stem-2 + extension, stem-3 ... that does not exist yet.
-// Never replaces a file, even one that appears meanwhile; creates missing folders.
-FileCreated createUnderFreeName(const std::string& folder, std::string_view stem,
-                                std::string_view extension, std::string_view contents);
+// Never replaces a file, even one that appears meanwhile; creates missing folders. Gives the
+// path of the file created.
+Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
+                                        std::string_view extension, std::string_view contents);
 
 }  // namespace torvin

@@ -30,13 +30,13 @@ std::string folderOf(const std::string& path) {
 }
 
 // Like mkdir -p: every missing folder along `folder` is created with 0777 less the umask.
-std::string makeFolders(const std::string& folder) {
+Result<> makeFolders(const std::string& folder) {
   for (std::size_t end = 1; end <= folder.size(); ++end) {
     if (end < folder.size() && folder[end] != '/') continue;
     const std::string prefix = folder.substr(0, end);
     struct stat status {};
     if (stat(prefix.c_str(), &status) == 0) continue;
-    if (mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return systemErrorText(errno);
+    if (mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return systemFailure(errno);
   }
   return {};
 }
@@ -80,11 +80,11 @@ SaveTarget findSaveTarget(std::string path) {
 
 // An existing file is replaced only where it could have been written in place: one the user may
 // not write (made read-only, say) keeps its contents, though its folder would allow a rename.
-std::string refusalToReplace(const SaveTarget& target) {
-  if (S_ISDIR(target.status.st_mode)) return systemErrorText(EISDIR);
-  if (!S_ISREG(target.status.st_mode)) return "Not a regular file";
+Result<> mayReplace(const SaveTarget& target) {
+  if (S_ISDIR(target.status.st_mode)) return systemFailure(EISDIR);
+  if (!S_ISREG(target.status.st_mode)) return Failure{std::string(kNotARegularFile)};
   const int descriptor = open(target.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (descriptor < 0) return systemErrorText(errno);
+  if (descriptor < 0) return systemFailure(errno);
   close(descriptor);
   return {};
 }
@@ -154,44 +154,38 @@ int makeTemporary(char* pattern) {
 #endif
 }
 
-// A complete file on disk under a temporary name in `folder`, or the reason there is none.
-struct TemporaryFile {
-  std::string path;
-  std::string error;
-};
-
-// The file gets the owner and mode that `target` calls for (those of a new file when it does
-// not exist).
-TemporaryFile writeTemporary(const std::string& folder, std::string_view contents,
-                             const SaveTarget& target) {
+// The path of a complete file on disk under a temporary name in `folder`. The file gets the
+// owner and mode that `target` calls for (those of a new file when it does not exist).
+Result<std::string> writeTemporary(const std::string& folder, std::string_view contents,
+                                   const SaveTarget& target) {
   std::string pattern = folder + "/.torvin-save.XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int descriptor = makeTemporary(name.data());
-  if (descriptor < 0) return {"", systemErrorText(errno)};
+  if (descriptor < 0) return systemFailure(errno);
   bool written = fillTemporary(descriptor, contents, target);
   int error = errno;
   if (close(descriptor) != 0 && written) {
     written = false;
     error = errno;
   }
-  if (written) return {name.data(), ""};
+  if (written) return std::string(name.data());
   unlink(name.data());
-  return {"", systemErrorText(error)};
+  return systemFailure(error);
 }
 
 // Writes a temporary file in the target's folder and renames it over the target.
-std::string writeBeside(const SaveTarget& target, std::string_view contents) {
+Result<> writeBeside(const SaveTarget& target, std::string_view contents) {
   const std::string folder = folderOf(target.path);
-  const TemporaryFile temporary = writeTemporary(folder, contents, target);
-  if (!temporary.error.empty()) return temporary.error;
-  if (std::rename(temporary.path.c_str(), target.path.c_str()) == 0) {
+  const Result<std::string> temporary = writeTemporary(folder, contents, target);
+  if (!temporary.ok()) return temporary.failure();
+  if (std::rename(temporary.value().c_str(), target.path.c_str()) == 0) {
     syncFolder(folder);
     return {};
   }
   const int error = errno;
-  unlink(temporary.path.c_str());
-  return systemErrorText(error);
+  unlink(temporary.value().c_str());
+  return systemFailure(error);
 }
 
 }  // namespace
@@ -201,37 +195,37 @@ bool isExistingFile(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::string replaceFileContents(const std::string& path, std::string_view contents) {
-  if (path.empty()) return systemErrorText(ENOENT);
-  if (path.back() == '/') return systemErrorText(EISDIR);
-  if (std::string failure = makeFolders(folderOf(path)); !failure.empty()) return failure;
+Result<> replaceFileContents(const std::string& path, std::string_view contents) {
+  if (path.empty()) return systemFailure(ENOENT);
+  if (path.back() == '/') return systemFailure(EISDIR);
+  if (Result<> folders = makeFolders(folderOf(path)); !folders.ok()) return folders;
   const SaveTarget target = findSaveTarget(path);
-  if (target.error != 0) return systemErrorText(target.error);
+  if (target.error != 0) return systemFailure(target.error);
   if (target.exists) {
-    if (std::string refusal = refusalToReplace(target); !refusal.empty()) return refusal;
+    if (Result<> replaceable = mayReplace(target); !replaceable.ok()) return replaceable;
   }
   return writeBeside(target, contents);
 }
 
-FileCreated createUnderFreeName(const std::string& folder, std::string_view stem,
-                                std::string_view extension, std::string_view contents) {
-  if (std::string failure = makeFolders(folder); !failure.empty()) return {"", failure};
-  const TemporaryFile temporary = writeTemporary(folder, contents, SaveTarget{});
-  if (!temporary.error.empty()) return {"", temporary.error};
-  FileCreated created{"", systemErrorText(EEXIST)};
+Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
+                                        std::string_view extension, std::string_view contents) {
+  if (Result<> folders = makeFolders(folder); !folders.ok()) return folders.failure();
+  const Result<std::string> temporary = writeTemporary(folder, contents, SaveTarget{});
+  if (!temporary.ok()) return temporary.failure();
+  Result<std::string> created = systemFailure(EEXIST);
   // A link, unlike a rename, fails on an existing name instead of replacing it.
   for (int number = 1; number <= kMostFreeNameTries; ++number) {
-    const std::string candidate = numberedName(folder, stem, extension, number);
-    if (link(temporary.path.c_str(), candidate.c_str()) == 0) {
-      created = {candidate, ""};
+    std::string candidate = numberedName(folder, stem, extension, number);
+    if (link(temporary.value().c_str(), candidate.c_str()) == 0) {
+      created = std::move(candidate);
       break;
     }
     const int error = errno;
-    created.error = systemErrorText(error);
+    created = systemFailure(error);
     if (error != EEXIST) break;
   }
-  unlink(temporary.path.c_str());
-  if (created.error.empty()) syncFolder(folder);
+  unlink(temporary.value().c_str());
+  if (created.ok()) syncFolder(folder);
   return created;
 }
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "files/atomic_file.h"
 #include "files/free_name.h"
+#include "files/system_error.h"
 #include "files/windows_errors.h"
 #include "text/windows_text.h"
 
@@ -17,12 +17,8 @@ namespace {
 
 constexpr int kTemporaryNameAttempts = 100;
 
-std::string errorText(int error) {
-  return std::strerror(error);
-}
-
-std::string lastErrorText() {
-  return errorText(errnoForWindowsError(GetLastError()));
+Failure lastErrorFailure() {
+  return windowsFailure(GetLastError());
 }
 
 bool isSeparator(wchar_t c) {
@@ -42,18 +38,18 @@ std::wstring folderOf(const std::wstring& path) {
 
 // Like mkdir -p: every missing folder along `folder` is created. A file in the way of a
 // folder is "Not a directory", as elsewhere.
-std::string makeFolders(const std::wstring& folder) {
+Result<> makeFolders(const std::wstring& folder) {
   for (std::size_t end = 1; end <= folder.size(); ++end) {
     if (end < folder.size() && !isSeparator(folder[end])) continue;
     const std::wstring prefix = folder.substr(0, end);
     if (prefix.back() == L':' || isSeparator(prefix.back())) continue;  // a drive or a root
     const DWORD attributes = GetFileAttributesW(prefix.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
-      if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return errorText(ENOTDIR);
+      if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return systemFailure(ENOTDIR);
       continue;
     }
     if (!CreateDirectoryW(prefix.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-      return lastErrorText();
+      return lastErrorFailure();
     }
   }
   return {};
@@ -82,22 +78,17 @@ HANDLE createTemporary(const std::wstring& folder, std::wstring& name) {
   return INVALID_HANDLE_VALUE;
 }
 
-// A complete file on disk under a temporary name in `folder`, or the reason there is none.
-struct TemporaryFile {
+// The path of a complete file on disk under a temporary name in `folder`.
+Result<std::wstring> writeTemporary(const std::wstring& folder, std::string_view contents) {
   std::wstring path;
-  std::string error;
-};
-
-TemporaryFile writeTemporary(const std::wstring& folder, std::string_view contents) {
-  TemporaryFile temporary;
-  const HANDLE file = createTemporary(folder, temporary.path);
-  if (file == INVALID_HANDLE_VALUE) return {L"", lastErrorText()};
+  const HANDLE file = createTemporary(folder, path);
+  if (file == INVALID_HANDLE_VALUE) return lastErrorFailure();
   const bool written = writeAll(file, contents) && FlushFileBuffers(file);
   const DWORD error = GetLastError();
   CloseHandle(file);
-  if (written) return temporary;
-  DeleteFileW(temporary.path.c_str());
-  return {L"", errorText(errnoForWindowsError(error))};
+  if (written) return path;
+  DeleteFileW(path.c_str());
+  return windowsFailure(error);
 }
 
 }  // namespace
@@ -107,48 +98,49 @@ bool isExistingFile(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-std::string replaceFileContents(const std::string& path, std::string_view contents) {
+Result<> replaceFileContents(const std::string& path, std::string_view contents) {
   const std::wstring target = wideText(path);
-  if (target.empty()) return errorText(ENOENT);
-  if (isSeparator(target.back())) return errorText(EISDIR);
+  if (target.empty()) return systemFailure(ENOENT);
+  if (isSeparator(target.back())) return systemFailure(EISDIR);
   const std::wstring folder = folderOf(target);
-  if (std::string failure = makeFolders(folder); !failure.empty()) return failure;
+  if (Result<> folders = makeFolders(folder); !folders.ok()) return folders;
 
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return errorText(EISDIR);
+    return systemFailure(EISDIR);
   }
 
-  const TemporaryFile temporary = writeTemporary(folder, contents);
-  if (!temporary.error.empty()) return temporary.error;
-  if (MoveFileExW(temporary.path.c_str(), target.c_str(),
+  const Result<std::wstring> temporary = writeTemporary(folder, contents);
+  if (!temporary.ok()) return temporary.failure();
+  if (MoveFileExW(temporary.value().c_str(), target.c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return {};
   }
   const DWORD error = GetLastError();
-  DeleteFileW(temporary.path.c_str());
-  return errorText(errnoForWindowsError(error));
+  DeleteFileW(temporary.value().c_str());
+  return windowsFailure(error);
 }
 
 // A move without MOVEFILE_REPLACE_EXISTING fails on an existing name instead of replacing it.
-FileCreated createUnderFreeName(const std::string& folder, std::string_view stem,
-                                std::string_view extension, std::string_view contents) {
+Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
+                                        std::string_view extension, std::string_view contents) {
   const std::wstring wideFolder = wideText(folder);
-  if (std::string failure = makeFolders(wideFolder); !failure.empty()) return {"", failure};
-  const TemporaryFile temporary = writeTemporary(wideFolder, contents);
-  if (!temporary.error.empty()) return {"", temporary.error};
-  FileCreated created{"", errorText(EEXIST)};
+  if (Result<> folders = makeFolders(wideFolder); !folders.ok()) return folders.failure();
+  const Result<std::wstring> temporary = writeTemporary(wideFolder, contents);
+  if (!temporary.ok()) return temporary.failure();
+  Failure refused = systemFailure(EEXIST);
   for (int number = 1; number <= kMostFreeNameTries; ++number) {
-    const std::string candidate = numberedName(folder, stem, extension, number);
-    if (MoveFileExW(temporary.path.c_str(), wideText(candidate).c_str(), MOVEFILE_WRITE_THROUGH)) {
-      return {candidate, ""};
+    std::string candidate = numberedName(folder, stem, extension, number);
+    if (MoveFileExW(temporary.value().c_str(), wideText(candidate).c_str(),
+                    MOVEFILE_WRITE_THROUGH)) {
+      return candidate;
     }
     const DWORD error = GetLastError();
-    created.error = errorText(errnoForWindowsError(error));
+    refused = windowsFailure(error);
     if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) break;
   }
-  DeleteFileW(temporary.path.c_str());
-  return created;
+  DeleteFileW(temporary.value().c_str());
+  return refused;
 }
 
 }  // namespace torvin

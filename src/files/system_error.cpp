@@ -36,6 +36,10 @@ std::string systemErrorText(int error) {
   return std::strerror(error);
 }
 
+Failure systemFailure(int error) {
+  return Failure{systemErrorText(error)};
+}
+
 std::string openFailureText(int error) {
   return error == ENOENT ? "File not found" : systemErrorText(error);
 }

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "files/system_error.h"
+
 namespace torvin {
 
 int errnoForWindowsError(unsigned long error) {
@@ -36,6 +38,10 @@ int errnoForWindowsError(unsigned long error) {
     default:
       return EIO;
   }
+}
+
+Failure windowsFailure(unsigned long error) {
+  return systemFailure(errnoForWindowsError(error));
 }
 
 }  // namespace torvin

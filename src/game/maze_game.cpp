@@ -40,11 +40,11 @@ BorderCells scanBorder(const Maze& maze) {
   return found;
 }
 
-std::string unplayableReason(const Maze& maze) {
-  if (!hasWholeGrid(maze)) return "The maze has no cells";
+Result<> unplayableReason(const Maze& maze) {
+  if (!hasWholeGrid(maze)) return Failure{"The maze has no cells"};
   BorderCells border = scanBorder(maze);
-  if (!border.start || !border.exit) return "The maze has no start or no exit";
-  return "";
+  if (!border.start || !border.exit) return Failure{"The maze has no start or no exit"};
+  return {};
 }
 
 MazeGame::MazeGame(Console& gameConsole)

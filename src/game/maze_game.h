@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/result.h"
 #include "game/play_stopwatch.h"
 #include "game/viewport.h"
 #include "mazefile/maze.h"
@@ -29,8 +30,8 @@ struct BorderCells {
 // and exit whichever other border cells the file opens.
 BorderCells scanBorder(const Maze& maze);
 
-// Says why a maze cannot be played, or "" when it can.
-std::string unplayableReason(const Maze& maze);
+// Whether a maze can be played; the failure says why not.
+Result<> unplayableReason(const Maze& maze);
 
 struct MazeGame {
   explicit MazeGame(Console& gameConsole);

@@ -46,7 +46,7 @@ void MazeDecoder::feed(std::string_view bytes) {
   }
 }
 
-MazeRead MazeDecoder::finish() {
+Result<Maze> MazeDecoder::finish() {
   if (stage_ == Stage::Header && inNumber_ && numbersDone_ == 3) endNumber();
   switch (stage_) {
     case Stage::Header:
@@ -58,12 +58,11 @@ MazeRead MazeDecoder::finish() {
       refuse("Not a maze file (body ends too early)");
       break;
     case Stage::Full:
-      result_.ok = true;
-      break;
+      return std::move(maze_);
     case Stage::Refused:
       break;
   }
-  return std::move(result_);
+  return Failure{refusal_};
 }
 
 void MazeDecoder::take(unsigned char byte) {
@@ -125,7 +124,7 @@ void MazeDecoder::endNumber() {
 }
 
 void MazeDecoder::startBody() {
-  Maze& maze = result_.maze;
+  Maze& maze = maze_;
   maze.rows = decodeSide(static_cast<int>(header_[0]), static_cast<int>(header_[2]));
   maze.columns = decodeSide(static_cast<int>(header_[1]), static_cast<int>(header_[3]));
   if (maze.rows == 0 || maze.columns == 0) return refuse("Not a maze file (no cells)");
@@ -156,7 +155,7 @@ void MazeDecoder::takeCount(unsigned char byte) {
   } else {
     return refuse("Not a maze file (bad run length)");
   }
-  if (filled_ + count > result_.maze.grid.size()) {
+  if (filled_ + count > maze_.grid.size()) {
     return refuse("Not a maze file (run goes past the grid)");
   }
   stage_ = Stage::Token;
@@ -164,14 +163,14 @@ void MazeDecoder::takeCount(unsigned char byte) {
 }
 
 void MazeDecoder::store(char cell, int count) {
-  std::vector<char>& grid = result_.maze.grid;
+  std::vector<char>& grid = maze_.grid;
   std::fill_n(grid.begin() + static_cast<std::ptrdiff_t>(filled_), count, cell);
   filled_ += count;
   if (filled_ == grid.size()) stage_ = Stage::Full;
 }
 
 void MazeDecoder::storeGroup(char outer, char inner) {
-  std::vector<char>& grid = result_.maze.grid;
+  std::vector<char>& grid = maze_.grid;
   if (filled_ + 3 > grid.size()) return refuse("Not a maze file (group goes past the grid)");
   grid[filled_] = outer;
   grid[filled_ + 1] = inner;
@@ -182,11 +181,11 @@ void MazeDecoder::storeGroup(char outer, char inner) {
 
 void MazeDecoder::refuse(const char* reason) {
   stage_ = Stage::Refused;
-  result_ = MazeRead{};
-  result_.reason = reason;
+  maze_ = Maze{};
+  refusal_ = reason;
 }
 
-MazeRead decodeMaze(std::string_view text) {
+Result<Maze> decodeMaze(std::string_view text) {
   MazeDecoder decoder;
   decoder.feed(text);
   return decoder.finish();

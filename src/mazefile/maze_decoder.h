@@ -27,7 +27,7 @@ class MazeDecoder {
   // True once more bytes cannot change the outcome.
   bool finished() const { return stage_ == Stage::Full || stage_ == Stage::Refused; }
   // The outcome once the input has ended (or finished() holds).
-  MazeRead finish();
+  Result<Maze> finish();
 
  private:
   enum class Stage { Header, AfterHeader, Token, Count, Full, Refused };
@@ -51,7 +51,8 @@ class MazeDecoder {
   bool signPending_ = false;
   char runCell_ = 0;
   std::size_t filled_ = 0;
-  MazeRead result_;
+  Maze maze_;
+  const char* refusal_ = "";  // the reason, once Refused
 };
 
 }  // namespace torvin

@@ -21,55 +21,42 @@ MultiplierDraw timeSeededDraw() {
   return [generator]() mutable { return static_cast<unsigned>(generator()); };
 }
 
-MazeWrite refused(std::string reason) {
-  return MazeWrite{false, std::move(reason), {}};
-}
-
 bool isSide(int side) {
   return side >= 1 && side <= kMaxMazeSide;
 }
 
 // The file's text, or why the maze cannot be written.
-MazeWrite encodeForWrite(int rows, int columns, const std::vector<char>& grid,
-                         const MultiplierDraw& draw, std::string& text) {
-  if (!isSide(rows) || !isSide(columns)) return refused("Maze size out of range");
+Result<std::string> encodeForWrite(int rows, int columns, const std::vector<char>& grid,
+                                   const MultiplierDraw& draw) {
+  if (!isSide(rows) || !isSide(columns)) return Failure{"Maze size out of range"};
   if (grid.size() != static_cast<std::size_t>(rows) * columns) {
-    return refused("Grid does not match the maze size");
+    return Failure{"Grid does not match the maze size"};
   }
   const int rowMultiplier = drawMultiplier(draw);
   const int columnMultiplier = drawMultiplier(draw);
-  text = encodeMaze(rows, columns, grid, rowMultiplier, columnMultiplier);
-  return MazeWrite{true, {}, {}};
+  return encodeMaze(rows, columns, grid, rowMultiplier, columnMultiplier);
 }
 
 }  // namespace
 
-MazeWrite writeMazeFile(const std::string& path, int rows, int columns,
-                        const std::vector<char>& grid) {
+Result<> writeMazeFile(const std::string& path, int rows, int columns,
+                       const std::vector<char>& grid) {
   return writeMazeFile(path, rows, columns, grid, timeSeededDraw());
 }
 
-MazeWrite writeMazeFile(const std::string& path, int rows, int columns,
-                        const std::vector<char>& grid, const MultiplierDraw& draw) {
-  std::string text;
-  if (MazeWrite encoded = encodeForWrite(rows, columns, grid, draw, text); !encoded.ok) {
-    return encoded;
-  }
-  std::string failure = replaceFileContents(path, text);
-  if (!failure.empty()) return refused(std::move(failure));
-  return MazeWrite{true, {}, path};
+Result<> writeMazeFile(const std::string& path, int rows, int columns,
+                       const std::vector<char>& grid, const MultiplierDraw& draw) {
+  const Result<std::string> text = encodeForWrite(rows, columns, grid, draw);
+  if (!text.ok()) return text.failure();
+  return replaceFileContents(path, text.value());
 }
 
-MazeWrite writeMazeFileUnderFreeName(const std::string& folder, std::string_view stem, int rows,
-                                     int columns, const std::vector<char>& grid) {
-  std::string text;
-  if (MazeWrite encoded = encodeForWrite(rows, columns, grid, timeSeededDraw(), text);
-      !encoded.ok) {
-    return encoded;
-  }
-  FileCreated created = createUnderFreeName(folder, stem, ".mz", text);
-  if (!created.error.empty()) return refused(std::move(created.error));
-  return MazeWrite{true, {}, std::move(created.path)};
+Result<std::string> writeMazeFileUnderFreeName(const std::string& folder, std::string_view stem,
+                                               int rows, int columns,
+                                               const std::vector<char>& grid) {
+  const Result<std::string> text = encodeForWrite(rows, columns, grid, timeSeededDraw());
+  if (!text.ok()) return text.failure();
+  return createUnderFreeName(folder, stem, ".mz", text.value());
 }
 
 }  // namespace torvin

@@ -37,9 +37,10 @@ std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view vers
     drawFilePrompt(console, version, error);
     std::string path = console.readLine(LineKind::Path);
     if (path.empty()) return std::nullopt;
-    MazeRead read = readMazeFile(path);
-    error = read.ok ? check(read.maze) : read.reason;
-    if (error.empty()) return ChosenMaze{path, std::move(read.maze)};
+    Result<Maze> read = readMazeFile(path);
+    const Result<> usable = read.ok() ? check(read.value()) : read.failure();
+    if (usable.ok()) return ChosenMaze{path, std::move(read).value()};
+    error = usable.reason();
   }
 }
 

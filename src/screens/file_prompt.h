@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/result.h"
 #include "mazefile/maze.h"
 
 namespace torvin {
@@ -21,8 +22,8 @@ struct ChosenMaze {
   Maze maze;
 };
 
-// Says why a maze that was read cannot be used here, or "" to take it.
-using MazeCheck = std::function<std::string(const Maze&)>;
+// Whether a maze that was read can be used here; the failure says why not.
+using MazeCheck = std::function<Result<>(const Maze&)>;
 
 // Asks until a typed path opens, reads as a maze and passes check; each failure
 // shows the prompt again with its error line. Nothing when the line is empty.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/menu.h"
+#include "app/version.h"
 #include "support/screen_text.h"
 #include "support/scripted_console.h"
 
@@ -35,7 +36,7 @@ struct ExactScreen {
   std::string utf8;
 };
 
-const std::string kHead = "\n  Ver 1.10b\n\n\n\n\n";
+const std::string kHead = "\n  " + std::string(kVersionText) + "\n\n\n\n\n";
 const char* k30 = "                              ";
 const char* k28 = "                            ";
 
@@ -118,7 +119,7 @@ TEST(MenuScreensTest, LabelsStayPutWhileTheBoxMoves) {
       auto lines = screenLines(drawn(plan.draw, cursor));
       SCOPED_TRACE(std::string(plan.name) + " cursor " + std::to_string(cursor));
       ASSERT_EQ(lines.size(), 25u);  // 24 lines, index 0 unused
-      EXPECT_EQ(lines[2], "  Ver 1.10b");
+      EXPECT_EQ(lines[2], "  " + std::string(kVersionText));
       EXPECT_EQ(columnOf(lines[7], plan.title), plan.titleColumn);
       for (int item = 0; item < 3; ++item) {
         int labelLine = 14 + 4 * item;

@@ -95,7 +95,7 @@ if [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null; then
   chown -R 65534:65534 "$nobody_home"
   new_session "trap '' INT; cd '$nobody_home' && setpriv --reuid=65534 --regid=65534 --clear-groups \
      env HOME='$nobody_home' LANG=C.UTF-8 LC_ALL=C.UTF-8 '$TORVIN'; echo \$? > '$STATUS_FILE'; sleep 600"
-  wait_for "Ver 1.10b"
+  wait_for "$VERSION_TEXT"
   save_a_new_maze_as "ro.mz"
   wait_for "The File Exists. Replace It? (y/n)"
   keys y

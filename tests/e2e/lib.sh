@@ -1,8 +1,11 @@
 # Shared helpers for end-to-end tests: the real program in a real 80 x 24 terminal (tmux).
-# A test sources this file with the path of the built program as its first argument.
+# A test sources this file with its own arguments: the path of the built program and the
+# version that the build gave it.
 set -euo pipefail
 
-TORVIN=$(realpath "${1:?usage: $0 path/to/torvin}")
+TORVIN=$(realpath "${1:?usage: $0 path/to/torvin version}")
+# The line under the menus' first line, as the build words it.
+VERSION_TEXT="Ver ${2:?usage: $0 path/to/torvin version}"
 WORK=$(mktemp -d)
 export TMUX_TMPDIR=$WORK  # a tmux server of our own, whatever else runs
 SESSION=e2e
@@ -37,7 +40,7 @@ start_torvin() {
   local locale=${1:-C.UTF-8}
   new_session "trap '' INT; cd '$WORK' && env HOME='$HOME_DIR' LANG='$locale' LC_ALL='$locale' '$TORVIN'; \
      echo \$? > '$STATUS_FILE'; stty -a > '$STTY_FILE'; sleep 600"
-  wait_for "Ver 1.10b"
+  wait_for "$VERSION_TEXT"
 }
 
 # A fresh 80 x 24 terminal running command; a server just killed may still be

@@ -12,7 +12,7 @@ printf '1 1 5 5\n15#0311130111110415' > "$WORK/maze.mz"
 
 new_session "cd '$WORK' && env HOME='$HOME_DIR' LOCPATH='$locales' LC_ALL=ko_KR.EUC-KR \
    luit -encoding EUC-KR -- '$TORVIN'; echo \$? > '$STATUS_FILE'; sleep 600"
-wait_for "Ver 1.10b"
+wait_for "$VERSION_TEXT"
 expect_column 7 "ＴＯＲＶＩＮ" 34
 expect_column 13 "┌" 30
 expect_column 15 "└" 30

@@ -12,7 +12,7 @@ new_session "env -i HOME='$HOME_DIR' LANG=C.UTF-8 PS1='$ ' TERM=\$TERM bash --no
 sleep 0.3
 type_text "cd '$WORK' && '$TORVIN'"
 keys Enter
-wait_for "Ver 1.10b"
+wait_for "$VERSION_TEXT"
 keys Enter
 wait_for "ＮＥＷ  ＧＡＭＥ"
 keys Down Enter

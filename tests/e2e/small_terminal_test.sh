@@ -13,7 +13,7 @@ before=$(screen)
 resize 60 20
 wait_for "this one is 60 x 20."
 expect_line 10 "  TORVIN needs a terminal of 80 x 24; this one is 60 x 20."
-screen | grep -q "Ver 1.10b" && fail "the menu is still shown"
+screen | grep -q "$VERSION_TEXT" && fail "the menu is still shown"
 keys Down Enter Escape y
 sleep 0.3
 resize 40 30
@@ -22,7 +22,7 @@ expect_line 15 "  TORVIN needs a terminal of 80 x 24;"
 expect_line 16 "          this one is 40 x 30."
 
 resize 80 24
-wait_for "Ver 1.10b"
+wait_for "$VERSION_TEXT"
 [ "$(screen)" = "$before" ] || fail "the menu did not come back as it was"
 
 # In the game too, and larger than needed is fine.

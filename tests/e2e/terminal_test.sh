@@ -47,7 +47,7 @@ new_session "env -i HOME='$HOME_DIR' LANG=C.UTF-8 PS1='$ ' TERM=\$TERM bash --no
 sleep 0.3
 type_text "cd '$WORK' && '$TORVIN'"
 keys Enter
-wait_for "Ver 1.10b"
+wait_for "$VERSION_TEXT"
 keys Down
 wait_for "MZ Editor   │"
 pid=$(pgrep -x torvin -s "$(tmux display -p -t "$SESSION" '#{pane_pid}')")

@@ -102,7 +102,7 @@ new_session "env -i HOME='$HOME_DIR' LANG=C.UTF-8 PS1='$ ' TERM=\$TERM bash --no
 sleep 0.3
 type_text "cd '$WORK' && '$TORVIN'"
 keys Enter
-wait_for "Ver 1.10b"
+wait_for "$VERSION_TEXT"
 open_new_5x7
 keys C-z
 wait_for "Stopped"

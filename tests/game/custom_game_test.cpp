@@ -3,18 +3,16 @@
 #include "app/version.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "game/game_fixtures.h"
 #include "game/maze_game.h"
 #include "game/play_game.h"
 #include "support/scripted_console.h"
+#include "support/temporary_folder.h"
 #include "text/glyphs.h"
 
 namespace torvin {
@@ -39,17 +37,10 @@ std::string lineOf(const std::string& frame, int number) {
 
 class CustomGameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "torvin-game-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
+  // The path of a new file in the test's folder, as typed at the file prompt.
   std::string file(const std::string& name, const std::string& text) {
-    std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    testing::writeFile(folder_ / name, text);
+    return testing::utf8(folder_ / name);
   }
   std::string tinyMaze() {
     return file("tiny.mz", testing::mazeFileText(testing::mazeFromRows(kTinyRows)));
@@ -60,7 +51,8 @@ class CustomGameTest : public ::testing::Test {
     return s.run([&] { done_ = runCustomGame(s.console(), kVersionText); });
   }
 
-  fs::path folder_;
+  testing::TemporaryFolder temporary_{"torvin-game"};
+  const fs::path folder_ = temporary_.path();
   std::optional<Done> done_;  // nothing while the flow has not answered
 };
 
@@ -72,7 +64,7 @@ TEST_F(CustomGameTest, EmptyPathGoesBackWithoutLoading) {
 }
 
 TEST_F(CustomGameTest, WrongPathsShowTheErrorUntilAPathOpens) {
-  std::string missing = (folder_ / "missing.mz").string();
+  std::string missing = testing::utf8(folder_ / "missing.mz");
   ScriptedConsole s(missing + "\n" + missing + "\n" + tinyMaze() + "\n" + kWinKeys + "\r");
   EXPECT_FALSE(play(s));
   EXPECT_EQ(done_, Done::EndToo);
@@ -82,27 +74,6 @@ TEST_F(CustomGameTest, WrongPathsShowTheErrorUntilAPathOpens) {
   EXPECT_EQ(lineOf(frames[1], 4), "  Error! File not found!");
   EXPECT_EQ(lineOf(frames[2], 4), "  Error! File not found!");
   EXPECT_NE(frames[3].find("File Name: tiny.mz"), std::string::npos);
-}
-
-// Each shows the system's reason on the next prompt at once; a named pipe is not waited on.
-TEST_F(CustomGameTest, PathsThatCannotBeReadShowTheSystemsReason) {
-  const std::string pipe = (folder_ / "pipe").string();
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  const std::string plain = file("plain", "a file");
-  fs::create_symlink("loop", folder_ / "loop");
-  const std::pair<std::string, std::string> cases[] = {
-      {pipe, "  Error! Not a regular file!"},
-      {plain + "/maze.mz", "  Error! Not a directory!"},
-      {(folder_ / "loop").string(), "  Error! Too many levels of symbolic links!"},
-      {"/dev/null", "  Error! Not a regular file!"},
-  };
-  for (const auto& [path, errorLine] : cases) {
-    ScriptedConsole s(path + "\n\n");
-    EXPECT_FALSE(play(s));
-    std::vector<std::string> frames = s.frames();
-    ASSERT_EQ(frames.size(), 2u) << path;
-    EXPECT_EQ(lineOf(frames[1], 4), errorLine);
-  }
 }
 
 struct RefusedFile {

@@ -81,7 +81,7 @@ TEST_P(BorderScanTest, TakesTheLastMatchInScanOrder) {
   };
   EXPECT_EQ(found.exit, index(c.exit)) << c.what;
   EXPECT_EQ(found.start, index(c.start)) << c.what;
-  EXPECT_EQ(unplayableReason(maze).empty(), c.exit && c.start) << c.what;
+  EXPECT_EQ(unplayableReason(maze).ok(), c.exit && c.start) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,8 +108,8 @@ TEST(MazeGameTest, RefusesAMazeWithoutStartOrExit) {
   MazeGame game(s.console());
   Maze noExit = testing::mazeFromRows({"111", "#01", "111"});
   EXPECT_FALSE(game.loadMaze("a.mz", noExit));
-  EXPECT_EQ(unplayableReason(noExit), "The maze has no start or no exit");
-  EXPECT_EQ(unplayableReason(Maze{2, 2, {'0'}}), "The maze has no cells");
+  EXPECT_EQ(unplayableReason(noExit).reason(), "The maze has no start or no exit");
+  EXPECT_EQ(unplayableReason(Maze{2, 2, {'0'}}).reason(), "The maze has no cells");
   EXPECT_EQ(scanBorder(Maze{2, 2, {'0'}}).exit, std::nullopt);
 }
 

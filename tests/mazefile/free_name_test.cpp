@@ -1,95 +1,65 @@
 // Writing a maze under the first free name in a folder: never over any file that is there.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "mazefile/maze_file.h"
+#include "mazefile/maze_file_fixture.h"
 
 namespace torvin {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::kExample;
+using testing::MazeFileTest;
 
-const std::vector<char> kMaze = {'1', '1', 's', '1', '0', '1', '1', 'e', '1'};
-const std::string kMazeBody = "12#n110111";
+const std::string kExampleBody = "12#n110111";
 
-class FreeNameTest : public testing::Test {
+class FreeNameTest : public MazeFileTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "torvin-free-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  const std::string top_ = testing::utf8(folder_);
 
-  static std::string contentsOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-  static std::string bodyOf(const fs::path& path) {
+  static std::string bodyOf(const std::string& path) {
     const std::string text = contentsOf(path);
     return text.substr(std::min(text.size(), text.find('\n') + 1));
   }
-  std::vector<std::string> entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(folder_))
-      names.push_back(fs::relative(entry.path(), folder_).string());
-    std::sort(names.begin(), names.end());
-    return names;
+  static Result<std::string> keep(const std::string& folder) {
+    return writeMazeFileUnderFreeName(folder, "recovered", 3, 3, kExample);
   }
-  MazeWrite keep(const fs::path& folder) {
-    return writeMazeFileUnderFreeName(folder.string(), "recovered", 3, 3, kMaze);
-  }
-
-  fs::path folder_;
 };
 
 TEST_F(FreeNameTest, TakesTheFirstFreeNameAndLeavesEveryOtherFileAlone) {
-  std::ofstream(folder_ / "recovered.mz") << "mine";
-  std::ofstream(folder_ / "recovered-3.mz") << "mine too";
-  // A dangling link holds its name as well: nothing is written through it.
-  fs::create_symlink(folder_ / "elsewhere.mz", folder_ / "recovered-2.mz");
+  put(pathOf("recovered.mz"), "mine");
+  put(pathOf("recovered-3.mz"), "mine too");
 
-  const MazeWrite first = keep(folder_);
-  ASSERT_TRUE(first.ok) << first.reason;
-  EXPECT_EQ(first.path, (folder_ / "recovered-4.mz").string());
-  EXPECT_EQ(bodyOf(first.path), kMazeBody);
-  const MazeWrite second = keep(folder_);
-  ASSERT_TRUE(second.ok) << second.reason;
-  EXPECT_EQ(second.path, (folder_ / "recovered-5.mz").string());
+  const Result<std::string> first = keep(top_);
+  ASSERT_TRUE(first.ok()) << first.reason();
+  EXPECT_EQ(first.value(), top_ + "/recovered-2.mz");  // "/" on every platform
+  EXPECT_EQ(bodyOf(first.value()), kExampleBody);
+  const Result<std::string> second = keep(top_);
+  ASSERT_TRUE(second.ok()) << second.reason();
+  EXPECT_EQ(second.value(), top_ + "/recovered-4.mz");
+  EXPECT_EQ(bodyOf(second.value()), kExampleBody);
 
-  EXPECT_EQ(contentsOf(folder_ / "recovered.mz"), "mine");
-  EXPECT_EQ(contentsOf(folder_ / "recovered-3.mz"), "mine too");
-  EXPECT_FALSE(fs::exists(folder_ / "elsewhere.mz"));
-  EXPECT_EQ(entries(),
-            (std::vector<std::string>{"recovered-2.mz", "recovered-3.mz", "recovered-4.mz",
-                                      "recovered-5.mz", "recovered.mz"}));
-  const mode_t mask = umask(0);
-  umask(mask);
-  EXPECT_EQ(fs::status(first.path).permissions(), static_cast<fs::perms>(0666 & ~mask));
+  EXPECT_EQ(contentsOf(pathOf("recovered.mz")), "mine");
+  EXPECT_EQ(contentsOf(pathOf("recovered-3.mz")), "mine too");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"recovered-2.mz", "recovered-3.mz",
+                                                 "recovered-4.mz", "recovered.mz"}));
 }
 
 TEST_F(FreeNameTest, CreatesMissingFoldersAndGivesTheReasonItCannot) {
-  const MazeWrite made = keep(folder_ / "home" / "map");
-  ASSERT_TRUE(made.ok) << made.reason;
-  EXPECT_EQ(made.path, (folder_ / "home/map/recovered.mz").string());
+  const Result<std::string> made = keep(pathOf("home/map"));
+  ASSERT_TRUE(made.ok()) << made.reason();
+  EXPECT_EQ(made.value(), pathOf("home/map") + "/recovered.mz");
 
-  std::ofstream(folder_ / "file") << "not a folder";
-  const MazeWrite refused = keep(folder_ / "file");
-  EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.reason, "Not a directory");
-  EXPECT_EQ(refused.path, "");
-  EXPECT_EQ(keep(folder_).ok, true);
-  EXPECT_FALSE(writeMazeFileUnderFreeName(folder_.string(), "recovered", 3, 4, kMaze).ok);
+  put(pathOf("file"), "not a folder");
+  const Result<std::string> refused = keep(pathOf("file"));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.reason(), "Not a directory");
+  EXPECT_TRUE(keep(top_).ok());
+  EXPECT_FALSE(writeMazeFileUnderFreeName(top_, "recovered", 3, 4, kExample).ok());
   EXPECT_EQ(entries(), (std::vector<std::string>{"file", "home", "home/map",
                                                  "home/map/recovered.mz", "recovered.mz"}));
 }

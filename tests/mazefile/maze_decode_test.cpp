@@ -19,11 +19,11 @@ struct AcceptedCase {
 class AcceptedMazeText : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(AcceptedMazeText, ReadsAsThreeByThree) {
-  const MazeRead read = decodeMaze(GetParam().text);
-  ASSERT_TRUE(read.ok) << read.reason;
-  EXPECT_EQ(read.maze.rows, 3);
-  EXPECT_EQ(read.maze.columns, 3);
-  EXPECT_EQ(std::string(read.maze.grid.begin(), read.maze.grid.end()), GetParam().grid);
+  const Result<Maze> read = decodeMaze(GetParam().text);
+  ASSERT_TRUE(read.ok()) << read.reason();
+  EXPECT_EQ(read.value().rows, 3);
+  EXPECT_EQ(read.value().columns, 3);
+  EXPECT_EQ(std::string(read.value().grid.begin(), read.value().grid.end()), GetParam().grid);
 }
 
 // 100 200 23 46 encodes 3 x 3.
@@ -57,11 +57,10 @@ struct RefusedCase {
 class RefusedMazeText : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedMazeText, GivesItsReason) {
-  const MazeRead read = decodeMaze(GetParam().text);
-  EXPECT_FALSE(read.ok);
-  EXPECT_EQ(read.reason, GetParam().reason);
-  EXPECT_TRUE(read.maze.grid.empty());
-  EXPECT_LT(read.reason.size(), 55u);
+  const Result<Maze> read = decodeMaze(GetParam().text);
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.reason(), GetParam().reason);
+  EXPECT_LT(read.reason().size(), 55u);
 }
 
 const std::string kIncomplete = "Not a maze file (incomplete header)";
@@ -118,9 +117,9 @@ TEST(MazeDecoding, LargestMazeWithLineBreakAfterEveryCharacterIsRead) {
   std::string text = "1 1 276 276\r\n";
   for (int cell = 0; cell < kMaxMazeSide * kMaxMazeSide; ++cell)
     text += "11\r\n";
-  const MazeRead read = decodeMaze(text);
-  ASSERT_TRUE(read.ok) << read.reason;
-  EXPECT_EQ(read.maze.grid, std::vector<char>(kMaxMazeSide * kMaxMazeSide, kWallCell));
+  const Result<Maze> read = decodeMaze(text);
+  ASSERT_TRUE(read.ok()) << read.reason();
+  EXPECT_EQ(read.value().grid, std::vector<char>(kMaxMazeSide * kMaxMazeSide, kWallCell));
 }
 
 }  // namespace

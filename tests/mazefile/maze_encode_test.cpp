@@ -34,11 +34,11 @@ TEST(MazeEncoding, WorkedExampleBothWays) {
   const std::string text = "100 200 23 46\n12#n110111";
   EXPECT_EQ(encodeMaze(3, 3, cells("11s1011e1"), 100, 200), text);
 
-  const MazeRead read = decodeMaze(text);
-  ASSERT_TRUE(read.ok) << read.reason;
-  EXPECT_EQ(read.maze.rows, 3);
-  EXPECT_EQ(read.maze.columns, 3);
-  EXPECT_EQ(read.maze.grid, cells("11#101101"));
+  const Result<Maze> read = decodeMaze(text);
+  ASSERT_TRUE(read.ok()) << read.reason();
+  EXPECT_EQ(read.value().rows, 3);
+  EXPECT_EQ(read.value().columns, 3);
+  EXPECT_EQ(read.value().grid, cells("11#101101"));
 }
 
 struct TokenCase {
@@ -57,11 +57,11 @@ TEST_P(MazeTokens, WritesTheseTokensAndReadsThemBack) {
   const std::string text = encodeMaze(token.rows, token.columns, grid, 93, 276);
   EXPECT_EQ(bodyOf(text), token.body);
 
-  const MazeRead read = decodeMaze(text);
-  ASSERT_TRUE(read.ok) << read.reason;
-  EXPECT_EQ(read.maze.rows, token.rows);
-  EXPECT_EQ(read.maze.columns, token.columns);
-  EXPECT_EQ(read.maze.grid, asReadBack(grid));
+  const Result<Maze> read = decodeMaze(text);
+  ASSERT_TRUE(read.ok()) << read.reason();
+  EXPECT_EQ(read.value().rows, token.rows);
+  EXPECT_EQ(read.value().columns, token.columns);
+  EXPECT_EQ(read.value().grid, asReadBack(grid));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,11 +88,11 @@ TEST(MazeEncoding, HeaderDecodesEverySizeWithEveryMultiplier) {
   for (int side = kMinMazeSide; side <= kMaxMazeSide; ++side) {
     for (int multiplier = 93; multiplier <= 276; ++multiplier) {
       const std::vector<char> line(static_cast<std::size_t>(side), '#');
-      const MazeRead tall = decodeMaze(encodeMaze(side, 1, line, multiplier, multiplier));
-      const MazeRead wide = decodeMaze(encodeMaze(1, side, line, multiplier, multiplier));
-      ASSERT_TRUE(tall.ok && wide.ok) << side << " " << multiplier;
-      ASSERT_EQ(tall.maze.rows, side) << multiplier;
-      ASSERT_EQ(wide.maze.columns, side) << multiplier;
+      const Result<Maze> tall = decodeMaze(encodeMaze(side, 1, line, multiplier, multiplier));
+      const Result<Maze> wide = decodeMaze(encodeMaze(1, side, line, multiplier, multiplier));
+      ASSERT_TRUE(tall.ok() && wide.ok()) << side << " " << multiplier;
+      ASSERT_EQ(tall.value().rows, side) << multiplier;
+      ASSERT_EQ(wide.value().columns, side) << multiplier;
     }
   }
 }
@@ -124,11 +124,11 @@ TEST(MazeEncoding, RandomGridsReadBackUnchanged) {
 
     const std::string text = encodeMaze(rows, columns, grid, rowMultiplier, columnMultiplier);
     ASSERT_LE(bodyOf(text).size(), 2 * grid.size());
-    const MazeRead read = decodeMaze(text);
-    ASSERT_TRUE(read.ok) << read.reason;
-    ASSERT_EQ(read.maze.rows, rows);
-    ASSERT_EQ(read.maze.columns, columns);
-    ASSERT_EQ(read.maze.grid, asReadBack(grid)) << rows << "x" << columns;
+    const Result<Maze> read = decodeMaze(text);
+    ASSERT_TRUE(read.ok()) << read.reason();
+    ASSERT_EQ(read.value().rows, rows);
+    ASSERT_EQ(read.value().columns, columns);
+    ASSERT_EQ(read.value().grid, asReadBack(grid)) << rows << "x" << columns;
   }
 }
 

@@ -26,7 +26,7 @@ TEST(GlyphsTest, CodePage949BytesOfEveryGlyph) {
 
 TEST(GlyphsTest, AsciiPassesUnchangedInEveryRendition) {
   for (Rendition r : {Rendition::Cp949, Rendition::Utf8Narrow, Rendition::Utf8Wide}) {
-    EXPECT_EQ(renderText("  Ver 1.10b\n\t", r), "  Ver 1.10b\n\t");
+    EXPECT_EQ(renderText("  Total Moves: 12\n\t", r), "  Total Moves: 12\n\t");
   }
 }
 
@@ -54,7 +54,7 @@ TEST(GlyphsTest, NarrowCodePage949TerminalsGetLinePiecesOrSpaces) {
        "\xA2\xB9 "},
       // Full-width letters are two columns everywhere.
       {"ＴＯＲＶＩＮ Ｒ", "\xA3\xD4\xA3\xCF\xA3\xD2\xA3\xD6\xA3\xC9\xA3\xCE \xA3\xD2"},
-      {"  Ver 1.10b\n", "  Ver 1.10b\n"},
+      {"  Total Moves: 12\n", "  Total Moves: 12\n"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(renderText(row.text, Rendition::Cp949Narrow), row.bytes) << row.text;

@@ -3,7 +3,8 @@
 # Runs inside tools/with-wine, which provides the Wine prefix (WINEPREFIX) and its server.
 set -euo pipefail
 
-TORVIN_EXE=$(realpath "${1:?usage: $0 path/to/torvin.exe}")
+TORVIN_EXE=$(realpath "${1:?usage: $0 path/to/torvin.exe version}")
+VERSION_TEXT="Ver ${2:?usage: $0 path/to/torvin.exe version}"
 : "${WINEPREFIX:?run through tools/with-wine}"
 DRIVE_C=$WINEPREFIX/drive_c
 WORK=$(mktemp -d)
@@ -43,7 +44,7 @@ rm -rf "$DRIVE_C/map/wine-e2e"
 
 tmux new-session -d -s "$SESSION" -x 80 -y 24 \
   "cd '$WORK' && LANG=C.UTF-8 wine '$TORVIN_EXE'; echo \$? > '$STATUS_FILE'; sleep 600"
-wait_for "Ver 1.10b"
+wait_for "$VERSION_TEXT"
 wait_for "ＴＯＲＶＩＮ"
 
 # New Game, Custom Game: a missing file, then the maze, walked to its exit.
@@ -53,7 +54,7 @@ keys Down Enter
 wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
 type_text 'C:\nothere.mz'
 keys Enter
-wait_for "Error! No such file or directory!"
+wait_for "Error! File not found!"
 type_text 'C:\wine-e2e.mz'
 keys Enter
 wait_for "File Name: wine-e2e.mz"

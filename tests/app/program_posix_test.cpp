@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +15,8 @@
 
 #include "app/program.h"
 #include "support/pseudo_terminal.h"
+#include "app/version.h"
+#include "support/temporary_home.h"
 
 namespace torvin {
 namespace {
@@ -55,18 +56,6 @@ std::string describe(int status) {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* old = std::getenv("HOME")) oldHome_ = old;
-    std::string pattern = (fs::temp_directory_path() / "torvin-home-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    home_ = pattern;
-    setenv("HOME", home_.c_str(), 1);
-  }
-  void TearDown() override {
-    fs::remove_all(home_);
-    setenv("HOME", oldHome_.c_str(), 1);
-  }
-
   // The program on a terminal of its own: the keys are typed, and once `shown` is on screen
   // the signal is sent (again, until the program ends: one that lands just before a read
   // is only seen by the next one).
@@ -94,7 +83,7 @@ class ProgramTest : public ::testing::Test {
         probeAnswered = true;
       }
       // Typed once the menu is up: keys typed before raw mode would be taken as lines.
-      if (!typed && run.output.find("Ver 1.10b") != std::string::npos) {
+      if (!typed && run.output.find(kVersionText) != std::string::npos) {
         EXPECT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
         typed = true;
       }
@@ -149,8 +138,8 @@ class ProgramTest : public ::testing::Test {
 
   fs::path map(const std::string& name) const { return home_ / "map" / name; }
 
-  fs::path home_;
-  std::string oldHome_;
+  testing::TemporaryHome temporaryHome_;
+  const fs::path home_ = temporaryHome_.path();
 };
 
 const std::string kEditorShown = "Location: X= 0, Y= 0";
