@@ -1,8 +1,9 @@
 # Hardening, as Debian builds its packages (dpkg-buildflags with hardening=+all): a
 # stack protector, fortified C library calls, format checks, and relocations made
 # read-only once bound at start-up. Each only where the toolchain has it; not for
-# Windows, whose MinGW would need libssp for the first two.
-if(WIN32)
+# Windows, whose MinGW would need libssp for the first two, nor for WebAssembly,
+# whose C library has no stack guard and whose linker knows no relocations to protect.
+if(WIN32 OR EMSCRIPTEN)
   return()
 endif()
 include(CheckCXXCompilerFlag)
