@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/home_folder.h"
 #include "screens/prompts.h"
 #include "support/scripted_console.h"
 #include "terminal/session_end.h"
@@ -48,11 +49,10 @@ TEST(ConsoleTest, LineAfterAnEscapeKeepsTheTypedBytes) {
   EXPECT_EQ(c.readLine(LineKind::Name), "path");
 }
 
-TEST(ConsoleTest, PathLinesExpandTheHomeFolder) {
-  setenv("HOME", "/home/player", 1);
-  ScriptedConsole s("~/mazes/a.mz\n~user/a.mz\n");
-  EXPECT_EQ(s.console().readLine(LineKind::Path), "/home/player/mazes/a.mz");
-  EXPECT_EQ(s.console().readLine(LineKind::Path), "~user/a.mz");
+TEST(ConsoleTest, PathLinesExpandTheHomeFolderAndNamesStayAsTyped) {
+  ScriptedConsole s("~/mazes/a.mz\n~/a.mz\n");
+  EXPECT_EQ(s.console().readLine(LineKind::Path), homeFolder() + "/mazes/a.mz");
+  EXPECT_EQ(s.console().readLine(LineKind::Name), "~/a.mz");
 }
 
 TEST(ConsoleTest, EachScreenIsClearedAndConverted) {
@@ -78,6 +78,23 @@ TEST(ConsoleTest, YesNoIgnoresOtherKeysAndEnterWaitsForEnter) {
   EXPECT_FALSE(readYesNo(c));
   waitForEnter(c);
   EXPECT_THROW(c.readKey(), SessionEnded);
+}
+
+TEST(ConsoleTest, AScreenGoesOutWholeThoughTheOutputTakesAFewBytesAtATime) {
+  ScriptedConsole s("x", Rendition::Utf8Narrow);
+  s.terminal().limitWrites(3);
+  Console& c = s.console();
+  c.clearScreen();
+  c.print("a screen of some length\n");
+  c.readKey();
+  EXPECT_EQ(s.terminal().shown(), "\x1b[H\x1b[2Ja screen of some length\n");
+}
+
+TEST(ConsoleTest, AnOutputThatTakesNothingEndsTheSession) {
+  ScriptedConsole s("x");
+  s.terminal().limitWrites(0);
+  s.console().print("lost");
+  EXPECT_THROW(s.console().readKey(), SessionEnded);
 }
 
 }  // namespace
