@@ -84,8 +84,8 @@ class Console {
   // terminal nothing is sent, but the state is kept all the same.
   void reportMouse(bool on);
   bool reportingMouse() const { return reportingMouse_; }
-  // One typed line of at most 255 bytes, without its line end. The text after the
-  // last line break already on screen is taken as the line's prompt.
+  // One typed line of at most 255 bytes, without its line end ("\r\n", "\r" or "\n").
+  // The text after the last line break already on screen is taken as the line's prompt.
   std::string readLine(LineKind kind);
 
   // Bytes written since the last clear: what the terminal shows now.
@@ -115,6 +115,7 @@ class Console {
   bool readByte(unsigned char& byte);
   bool takeByte(unsigned char& byte);
   bool hasUnread() const { return unreadAt_ < unread_.size(); }
+  bool continuesLineEnd(int byte);
   void suspend();
   void probeGlyphWidth();
   std::optional<int> awaitCursorColumn();
@@ -127,6 +128,7 @@ class Console {
   std::size_t unreadAt_ = 0;
   bool deviceEnded_ = false;  // the device has no more input to give
   bool inputEnded_ = false;   // and every byte it gave has been taken
+  int lastByte_ = -1;         // the last input byte taken, for CR LF
   bool reportingMouse_ = false;
   bool showingSizeNotice_ = false;
   std::string pending_;  // built, not yet written

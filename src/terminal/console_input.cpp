@@ -119,8 +119,7 @@ std::string Console::readEditedLine(LineKind kind) {
   return state.line();
 }
 
-// Without a terminal there is no editing: bytes up to a line feed or carriage
-// return, keeping the first 255.
+// Without a terminal there is no editing: bytes up to a line end, keeping the first 255.
 std::string Console::readPlainLine() {
   std::string line;
   auto take = [&line](unsigned char byte) {
@@ -153,8 +152,9 @@ void Console::receive(const DeviceRead& read) {
   switch (read.event) {
     case DeviceEvent::Input:
       unread_.append(read.bytes);
-      for (const InputKey& key : read.keys)
-        decoder_.push(key);
+      for (const InputKey& key : read.keys) {
+        if (!continuesLineEnd(key.kind == KeyKind::Byte ? key.code : -1)) decoder_.push(key);
+      }
       break;
     case DeviceEvent::InputEnded:
       deviceEnded_ = true;
@@ -200,15 +200,25 @@ bool Console::readByte(unsigned char& byte) {
   return true;
 }
 
-// The next byte already read, if any.
+// The next byte already read, if any, leaving out the line feed of a CR LF.
 bool Console::takeByte(unsigned char& byte) {
-  if (!hasUnread()) return false;
-  byte = static_cast<unsigned char>(unread_[unreadAt_++]);
-  if (unreadAt_ == unread_.size()) {
-    unread_.clear();
-    unreadAt_ = 0;
+  while (hasUnread()) {
+    byte = static_cast<unsigned char>(unread_[unreadAt_++]);
+    if (unreadAt_ == unread_.size()) {
+      unread_.clear();
+      unreadAt_ = 0;
+    }
+    if (!continuesLineEnd(byte)) return true;
   }
-  return true;
+  return false;
+}
+
+// A line ends at CR LF, CR or LF, whichever comes: the line feed right after a carriage
+// return belongs to the same line end.
+bool Console::continuesLineEnd(int byte) {
+  const bool lineFeedOfCrLf = byte == '\n' && lastByte_ == '\r';
+  lastByte_ = byte;
+  return lineFeedOfCrLf;
 }
 
 // Keys typed meanwhile stay to be read; only the answer is taken out.

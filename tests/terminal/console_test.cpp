@@ -24,14 +24,30 @@ TEST(ConsoleTest, KeysThenEndOfInput) {
   EXPECT_THROW(c.readKey(), SessionEnded);  // and the end stays the end
 }
 
-TEST(ConsoleTest, LinesEndAtLineFeedOrCarriageReturn) {
-  ScriptedConsole s("first\nsecond\r\nthird");
+// Whichever line end comes, CR LF, CR or LF, is one line end; only a second one makes an
+// empty line.
+TEST(ConsoleTest, LinesEndAtCrLfOrCarriageReturnOrLineFeed) {
+  ScriptedConsole s("first\nsecond\r\nthird\rfourth\r\n\r\nfifth\n\rsixth\r\n");
   Console& c = s.console();
   EXPECT_EQ(c.readLine(LineKind::Name), "first");
   EXPECT_EQ(c.readLine(LineKind::Name), "second");
-  EXPECT_EQ(c.readKey(), '\n');  // the rest of CR LF is a line feed key, ignored by every screen
   EXPECT_EQ(c.readLine(LineKind::Name), "third");
+  EXPECT_EQ(c.readLine(LineKind::Name), "fourth");
+  EXPECT_EQ(c.readLine(LineKind::Name), "");
+  EXPECT_EQ(c.readLine(LineKind::Name), "fifth");
+  EXPECT_EQ(c.readLine(LineKind::Name), "");
+  EXPECT_EQ(c.readLine(LineKind::Name), "sixth");
   EXPECT_THROW(c.readLine(LineKind::Name), SessionEnded);
+}
+
+TEST(ConsoleTest, TheLineFeedOfALinesCrLfIsNoKey) {
+  ScriptedConsole s("name\r\ny\r\n\n");
+  Console& c = s.console();
+  EXPECT_EQ(c.readLine(LineKind::Name), "name");
+  EXPECT_EQ(c.readKey(), 'y');
+  EXPECT_EQ(c.readKey(), '\r');
+  EXPECT_EQ(c.readKey(), '\n');  // a line end of its own
+  EXPECT_THROW(c.readKey(), SessionEnded);
 }
 
 TEST(ConsoleTest, LineKeepsAtMost255Bytes) {

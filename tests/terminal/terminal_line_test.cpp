@@ -1,10 +1,12 @@
-// Typed lines on a terminal: edited in place, paste marking only while reading, history per kind.
+// Typed lines on a terminal: edited in place, paste marking only while reading, history per kind,
+// and one line end per CR LF.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/scripted_terminal.h"
 #include "terminal/console.h"
+#include "terminal/session_end.h"
 
 namespace torvin {
 namespace {
@@ -33,6 +35,16 @@ TEST(TerminalLineTest, FilePromptsAndSaveNamesKeepTheirOwnHistory) {
   EXPECT_EQ(console.readLine(LineKind::Name), "saved");
   EXPECT_EQ(console.readLine(LineKind::Path), "one.mz");
   EXPECT_EQ(console.readLine(LineKind::Name), "saved");
+}
+
+TEST(TerminalLineTest, CrLfEndsOneLineAndAloneEitherEndsOne) {
+  ScriptedTerminal terminal("one\r\ntwo\r\n\r\nthree\n", true);
+  Console console(terminal.device(), Rendition::Utf8Narrow);
+  EXPECT_EQ(console.readLine(LineKind::Name), "one");
+  EXPECT_EQ(console.readLine(LineKind::Name), "two");
+  EXPECT_EQ(console.readLine(LineKind::Name), "");
+  EXPECT_EQ(console.readLine(LineKind::Name), "three");
+  EXPECT_THROW(console.readLine(LineKind::Name), SessionEnded);
 }
 
 }  // namespace
