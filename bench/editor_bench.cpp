@@ -10,6 +10,7 @@
 
 #include "editor/maze_editor.h"
 #include "terminal/console.h"
+#include "terminal/terminal_device.h"
 
 namespace torvin {
 namespace {
@@ -29,7 +30,7 @@ class MemoryConsole {
     keys.resize(kKeysPerRewind);
     if (write(keysFd_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) std::abort();
     lseek(keysFd_, 0, SEEK_SET);
-    console_ = std::make_unique<Console>(keysFd_, screenFd_, rendition);
+    console_ = std::make_unique<Console>(openDevice(keysFd_, screenFd_), rendition);
   }
   ~MemoryConsole() {
     console_.reset();

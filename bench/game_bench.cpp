@@ -11,6 +11,7 @@
 #include "game/maze_game.h"
 #include "game/shortest_way.h"
 #include "terminal/console.h"
+#include "terminal/terminal_device.h"
 
 namespace torvin {
 namespace {
@@ -36,7 +37,7 @@ void BM_KeyInLargestMaze(benchmark::State& state) {
   const off_t inputSize = lseek(input, 0, SEEK_END);
   lseek(input, 0, SEEK_SET);
   {
-    Console console(input, output, Rendition::Cp949);
+    Console console(openDevice(input, output), Rendition::Cp949);
     MazeGame game(console);
     game.loadMaze("largest.mz", testing::walledMaze(side, side, 1, 0, side - 1, side - 2));
     int centre = game.cellIndex(side / 2, side / 2);

@@ -17,6 +17,7 @@
 #include "app/menu.h"
 #include "mazefile/maze_file.h"
 #include "terminal/console.h"
+#include "terminal/terminal_device.h"
 #include "terminal/session_end.h"
 
 namespace {
@@ -143,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto rendition = static_cast<torvin::Rendition>(data[0] % 4);
   const int keys = keysFile(data + 1, size - 1);
   {
-    torvin::Console console(keys, gScreen, rendition);
+    torvin::Console console(torvin::openDevice(keys, gScreen), rendition);
     try {
       torvin::runMainMenuUntilExit(console);
     } catch (const torvin::SessionEnded&) {

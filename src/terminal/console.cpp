@@ -1,43 +1,54 @@
-// The terminal as the rest of the program sees it: frames out, keys and typed lines in.
+// The terminal as the rest of the program sees it: opening it, and frames out.
 #include "terminal/console.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <optional>
+#include <utility>
 
-#include "files/folder_listing.h"
-#include "files/home_folder.h"
-#include "lineedit/line_edit_state.h"
-#include "lineedit/line_limits.h"
-#include "lineedit/line_view.h"
-#include "lineedit/path_completion.h"
 #include "terminal/console_sequences.h"
+#include "terminal/cursor_report.h"
 #include "terminal/session_end.h"
-#include "terminal/terminal_size.h"
+#include "terminal/terminal_device.h"
 #include "terminal/terminal_undo.h"
-#include "terminal/terminal_width.h"
-#include "text/character_width.h"
 #include "text/glyphs.h"
 
 namespace torvin {
 namespace {
 
-// Long enough for the rest of an escape sequence to arrive over a slow link,
-// short enough that a lone Escape feels instant.
-constexpr int kEscapeWaitMs = 35;
+// The line being typed wraps at this width on a terminal that does not tell its own.
+constexpr int kUsualWidth = 80;
 
-void remember(std::vector<std::string>& history, const std::string& line) {
-  if (!line.empty() && (history.empty() || history.back() != line)) history.push_back(line);
-}
-
-struct OnScopeExit {
-  std::function<void()> action;
-  ~OnScopeExit() { action(); }
-};
+// Button presses and releases (1000), motion while a button is held (1002), in the
+// SGR form that has no limit on the coordinates (1006). Off in the reverse order.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 
 }  // namespace
+
+Console::Console(std::unique_ptr<TerminalDevice> device, Rendition rendition)
+    : device_(std::move(device)), terminal_(device_->isTerminal()), rendition_(rendition) {
+  if (terminal_) device_->setRawMode(true);
+}
+
+// The device, destroyed after this, puts the terminal's settings back.
+Console::~Console() {
+  writeAll(pending_);
+  pending_.clear();
+  if (reportingMouse_) sendMouseMode(false);
+}
+
+std::unique_ptr<Console> Console::openStandard() {
+  return open(openStandardDevice());
+}
+
+std::unique_ptr<Console> Console::open(std::unique_ptr<TerminalDevice> device) {
+  const Rendition forEncoding =
+      device->showsCodePage949() ? Rendition::Cp949 : Rendition::Utf8Narrow;
+  auto console = std::make_unique<Console>(std::move(device), forEncoding);
+  if (console->terminal_) console->probeGlyphWidth();
+  return console;
+}
 
 void Console::clearScreen() {
   pending_.assign(kClearAndHome);
@@ -73,6 +84,41 @@ void Console::flush() {
   if (!written) throw SessionEnded{};
 }
 
+bool Console::writeAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t written = device_->write(bytes);
+    if (written == 0) return false;
+    bytes.remove_prefix(std::min(written, bytes.size()));
+  }
+  return true;
+}
+
+// Bytes already in the terminal's encoding that are not part of the screen.
+void Console::send(std::string_view bytes) {
+  pending_.append(bytes);
+  flush();
+}
+
+// Sent at once, behind whatever is pending: a later clear must not drop it.
+void Console::reportMouse(bool on) {
+  if (on == reportingMouse_) return;
+  reportingMouse_ = on;
+  if (!terminal_) return;
+  if (!on) clearTerminalUndo(TerminalUndoSlot::MouseReporting);
+  pending_ += on ? kMouseOn : kMouseOff;
+  flush();
+  if (on) setTerminalUndo(TerminalUndoSlot::MouseReporting, kMouseOff);
+}
+
+// For the ways out and the suspension: straight to the terminal, and the state
+// kept, so that it can be turned on again after a suspension.
+void Console::sendMouseMode(bool on) {
+  if (!terminal_) return;
+  if (!on) clearTerminalUndo(TerminalUndoSlot::MouseReporting);
+  writeAll(on ? kMouseOn : kMouseOff);
+  if (on) setTerminalUndo(TerminalUndoSlot::MouseReporting, kMouseOff);
+}
+
 // Back from a suspension, or after a resize, the terminal may show anything.
 void Console::redrawScreen() {
   showingSizeNotice_ = false;  // a notice still due is drawn afresh for the new size
@@ -87,8 +133,8 @@ void Console::showScreen() {
 // A terminal too small for the screens shows a notice in their place until it is
 // large enough again, and then the screen that was due. A pipe or file is never checked.
 bool Console::screenFits() {
-  if (!device_) return true;
-  const std::optional<TerminalSize> size = terminalSize(outputFd_);
+  if (!terminal_) return true;
+  const std::optional<TerminalSize> size = device_->size();
   const bool fits = !size || holdsScreens(*size);
   if (fits != showingSizeNotice_) return fits;
   showingSizeNotice_ = !fits;
@@ -101,116 +147,43 @@ bool Console::screenFits() {
   return fits;
 }
 
-int Console::readKey() {
-  for (;;) {
-    int key = readAnyKey();
-    if (key != KeyDecoder::kMouseInput) return key;
-    decoder_.takeMouse();  // a report that arrived late, or from a stray sequence
-  }
+int Console::terminalWidth() const {
+  const std::optional<TerminalSize> size = device_->size();
+  return size ? size->columns : kUsualWidth;
 }
 
-ConsoleInput Console::readInput() {
-  int key = readAnyKey();
-  if (key != KeyDecoder::kMouseInput) return ConsoleInput{key, std::nullopt};
-  return ConsoleInput{0, decoder_.takeMouse()};
-}
-
-int Console::readAnyKey() {
-  flush();
-  waitForKeys(false);
-  return decoder_.nextKey();
-}
-
-void Console::waitForKeys(bool forLine) {
-  while (forLine ? !decoder_.hasLineKey() : !decoder_.hasKey()) {
-    if (inputEnded_) throw SessionEnded{};
-    if (decoder_.awaitingMore() && !waitForInput(kEscapeWaitMs)) {
-      decoder_.expire();
-      continue;
-    }
-    if (!feedInput()) {
-      inputEnded_ = true;
-      decoder_.expire();  // an Escape just before the end still counts
-    }
-  }
-}
-
-std::string Console::readLine(LineKind kind) {
-  flush();
-  std::string line = device_ ? readEditedLine(kind) : readPlainLine();
-  return kind == LineKind::Path ? expandHome(line) : line;
-}
-
-// The line is edited in place after the prompt the screen shows, in raw mode;
-// history and completion come with the kind of line.
-std::string Console::readEditedLine(LineKind kind) {
-  std::size_t lineStart = screen_.rfind('\n');
-  std::string_view prompt(screen_);
-  if (lineStart != std::string::npos) prompt.remove_prefix(lineStart + 1);
-  std::vector<std::string>& history = kind == LineKind::Path ? pathHistory_ : nameHistory_;
-  PathCompleter completer(listFolder, homeFolder());
-  LineEditState state(rendition_, history, kind == LineKind::Path ? &completer : nullptr);
-  LineView view(textColumns(prompt, rendition_), rendition_);
-
-  redrawLine_ = [&] {
-    writeAll(std::string(kBracketedPasteOn) +
-             view.drawAfterPrompt(state.line(), state.cursor(), terminalWidth(outputFd_)));
-    setTerminalUndo(TerminalUndoSlot::BracketedPaste, kBracketedPasteOff);
-  };
-  OnScopeExit stopEditing{[this] {
-    redrawLine_ = nullptr;
+// Ctrl+Z: the shell gets its terminal as it was, and the screen comes back after.
+void Console::suspend() {
+  if (reportingMouse_) sendMouseMode(false);
+  if (redrawLine_) {
     clearTerminalUndo(TerminalUndoSlot::BracketedPaste);
     writeAll(kBracketedPasteOff);
-  }};
-  send(kBracketedPasteOn);
-  setTerminalUndo(TerminalUndoSlot::BracketedPaste, kBracketedPasteOff);
-  for (;;) {
-    waitForKeys(true);
-    LineEditResult result = state.feed(decoder_.nextLineKey());
-    if (result == LineEditResult::Accepted) break;
-    if (result == LineEditResult::Bell) send("\a");
-    // Keys already waiting (a paste, fast typing) are taken before the next redraw.
-    if (!decoder_.hasLineKey() && !waitForInput(0)) {
-      send(view.redraw(state.line(), state.cursor(), terminalWidth(outputFd_)));
-    }
   }
-  send(view.finish(state.line(), terminalWidth(outputFd_)));
-  screen_ += LineView::shown(state.line(), rendition_) + "\n";
-  remember(history, state.line());
-  return state.line();
+  device_->setRawMode(false);
+  clock_.leaveOut([this] { device_->suspend(); });
+  device_->setRawMode(true);
+  if (reportingMouse_) sendMouseMode(true);
+  redrawScreen();
 }
 
-// Bytes already in the terminal's encoding that are not part of the screen.
-void Console::send(std::string_view bytes) {
-  pending_.append(bytes);
-  flush();
-}
-
-// Without a terminal there is no editing: bytes up to a line feed or carriage
-// return, keeping the first 255.
-std::string Console::readPlainLine() {
-  std::string line;
-  auto take = [&line](unsigned char byte) {
-    if (line.size() < kMaxLineLength) line.push_back(static_cast<char>(byte));
-  };
-  while (decoder_.hasKey()) {
-    int key = decoder_.nextKey();
-    if (key == KeyDecoder::kMouseInput) {
-      decoder_.takeMouse();
-      continue;
-    }
-    if (key == '\r' || key == '\n') return line;
-    take(static_cast<unsigned char>(key));
+// Draws a box line glyph in the terminal's encoding and asks where the cursor went:
+// the column tells how wide the terminal draws such glyphs. Without an answer, code
+// page 949 keeps its exact codes and UTF-8 gets the padding.
+void Console::probeGlyphWidth() {
+  const bool codePage949 = usesCodePage949(rendition_);
+  std::optional<int> column;
+  if (device_->answerQueries(true)) {
+    const std::string glyph = renderText("─", codePage949 ? Rendition::Cp949 : Rendition::Utf8Wide);
+    // Row 2, not row 1: a report of row 1 would read like the F3 key.
+    writeAll(std::string(kClearAndHome) + "\r\n" + glyph + std::string(kCursorQuery));
+    column = awaitCursorColumn();
+    device_->answerQueries(false);
+    writeAll(kClearAndHome);
   }
-  for (;;) {
-    unsigned char byte = 0;
-    if (inputEnded_ || !readByte(byte)) {
-      inputEnded_ = true;
-      if (line.empty()) throw SessionEnded{};
-      return line;
-    }
-    if (byte == '\r' || byte == '\n') return line;
-    take(byte);
+  if (codePage949) {
+    rendition_ = column == 2 ? Rendition::Cp949Narrow : Rendition::Cp949;
+  } else {
+    rendition_ = column == 3 ? Rendition::Utf8Wide : Rendition::Utf8Narrow;
   }
 }
 

@@ -35,9 +35,13 @@ enum class LineKind {
   Name,  // a save name: taken as typed, with a history of its own
 };
 
-// Owns the input and output descriptors. Screens are built in memory and reach the
-// terminal in one write, at the latest when the next key or line is read, so nothing
-// flickers and every prompt is visible before its answer is read.
+class TerminalDevice;
+struct DeviceRead;
+enum class DeviceEvent;
+
+// Owns the terminal device. Screens are built in memory and reach the terminal in one
+// write, at the latest when the next key or line is read, so nothing flickers and every
+// prompt is visible before its answer is read.
 //
 // Reads throw SessionEnded when the input ends or a terminating signal arrives; the
 // entry point catches it, and the destructor puts the terminal back as it was.
@@ -45,16 +49,16 @@ class Console {
  public:
   // On a terminal: raw mode, signal handling and the line editor. On anything else
   // (a pipe, a file, a test) plain byte reads with the same key decoding.
-  Console(int inputFd, int outputFd, Rendition rendition);
+  Console(std::unique_ptr<TerminalDevice> device, Rendition rendition);
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  // The console of this process: standard input and output, with the rendition
-  // chosen from the locale and, on a terminal, from a probe of glyph width.
+  // The console of this process: standard input and output.
   static std::unique_ptr<Console> openStandard();
-  // The same on any descriptors, with the rendition the locale asks for.
-  static std::unique_ptr<Console> open(int inputFd, int outputFd, Rendition forLocale);
+  // The console of any device, with the rendition its encoding asks for and, on a
+  // terminal, that a probe of glyph width chooses.
+  static std::unique_ptr<Console> open(std::unique_ptr<TerminalDevice> device);
 
   Rendition rendition() const { return rendition_; }
 
@@ -80,8 +84,8 @@ class Console {
   // terminal nothing is sent, but the state is kept all the same.
   void reportMouse(bool on);
   bool reportingMouse() const { return reportingMouse_; }
-  // One typed line of at most 255 bytes, without its line end. The text after the
-  // last line break already on screen is taken as the line's prompt.
+  // One typed line of at most 255 bytes, without its line end ("\r\n", "\r" or "\n").
+  // The text after the last line break already on screen is taken as the line's prompt.
   std::string readLine(LineKind kind);
 
   // Bytes written since the last clear: what the terminal shows now.
@@ -91,40 +95,44 @@ class Console {
   std::chrono::milliseconds activeTime() const { return clock_.activeTime(); }
 
  private:
-  // The terminal or console behind the descriptors: one definition per platform.
-  struct Device;
-
-  int readAnyKey();
+  // Output.
+  bool writeAll(std::string_view bytes);
+  void send(std::string_view bytes);
   void sendMouseMode(bool on);
-  void waitForKeys(bool forLine);
   void redrawScreen();
   void showScreen();
   bool screenFits();
+  int terminalWidth() const;
+
+  // Input.
+  int readAnyKey();
+  void waitForKeys(bool forLine);
   std::string readPlainLine();
   std::string readEditedLine(LineKind kind);
-  void send(std::string_view bytes);
-
-  // Each platform's side (console_posix.cpp, console_windows.cpp).
-  // One byte of input that is not a terminal. Keys typed while the size notice
-  // stands are dropped, unless checkSize is off.
-  bool readByte(unsigned char& byte, bool checkSize = true);
-  bool feedInput();  // feeds the decoder the next input; false at its end
-  bool waitForInput(int milliseconds);
-  void checkSignals();
-  void suspend();  // Ctrl+Z, where the system has it
-  bool writeAll(std::string_view bytes);
+  DeviceEvent readDevice(int milliseconds);
+  void receive(const DeviceRead& read);
+  bool awaitInput(int milliseconds);
+  bool readByte(unsigned char& byte);
+  bool takeByte(unsigned char& byte);
+  bool hasUnread() const { return unreadAt_ < unread_.size(); }
+  bool continuesLineEnd(int byte);
+  void suspend();
   void probeGlyphWidth();
+  std::optional<int> awaitCursorColumn();
 
-  int inputFd_;
-  int outputFd_;
+  std::unique_ptr<TerminalDevice> device_;
+  bool terminal_;  // the device is a terminal a user types at
   Rendition rendition_;
   KeyDecoder decoder_;
-  bool inputEnded_ = false;
+  std::string unread_;  // input bytes read from the device; those from unreadAt_ on not yet taken
+  std::size_t unreadAt_ = 0;
+  bool deviceEnded_ = false;  // the device has no more input to give
+  bool inputEnded_ = false;   // and every byte it gave has been taken
+  int lastByte_ = -1;         // the last input byte taken, for CR LF
   bool reportingMouse_ = false;
   bool showingSizeNotice_ = false;
   std::string pending_;  // built, not yet written
   std::string screen_;   // written or pending since the last clear, for a redraw on resume
-  std::unique_ptr<Device> device_;        // null unless input and output are a terminal
   std::vector<std::string> pathHistory_;  // lines typed at the file prompts, oldest first
   std::vector<std::string> nameHistory_;  // save names typed
   std::function<void()> redrawLine_;      // while a line is edited: draws it after the prompt

@@ -15,6 +15,7 @@ namespace {
 // How long the window-closing handler waits for the program to put the console back.
 constexpr DWORD kCloseGraceMs = 2000;
 constexpr DWORD kRecordsPerRead = 64;
+constexpr std::size_t kLargestWrite = 1 << 20;
 
 std::atomic<int> gTerminationSignal{0};
 HANDLE gInterrupt = nullptr;  // signalled by the control handler, wakes the key reader
@@ -68,9 +69,6 @@ ConsoleHost::ConsoleHost(void* input, void* output) : input_(input), output_(out
   ResetEvent(gRestored);
   SetConsoleCtrlHandler(onControl, TRUE);
 
-  // Keys one by one, no echo; Ctrl+C still goes to the handler; size changes as events.
-  SetConsoleMode(input_, ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
-                             (inputMode_ & ENABLE_QUICK_EDIT_MODE));
   const DWORD output_mode = ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT;
   vtOutput_ = SetConsoleMode(output_, output_mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != FALSE;
   if (!vtOutput_) SetConsoleMode(output_, output_mode);
@@ -91,26 +89,33 @@ ConsoleHost::~ConsoleHost() {
   SetEvent(gRestored);
 }
 
-int ConsoleHost::columns() const {
+std::optional<TerminalSize> ConsoleHost::size() const {
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleScreenBufferInfo(output_, &info)) return 80;
-  return info.srWindow.Right - info.srWindow.Left + 1;
+  if (!GetConsoleScreenBufferInfo(output_, &info)) return std::nullopt;
+  const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+  const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+  if (columns <= 0 || rows <= 0) return std::nullopt;
+  return TerminalSize{columns, rows};
 }
 
-bool ConsoleHost::write(std::string_view bytes) {
-  if (!vtOutput_ && bytes.substr(0, kClearAndHome.size()) == kClearAndHome) {
+void ConsoleHost::setRawInput(bool on) {
+  const DWORD raw = ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
+                    (inputMode_ & ENABLE_QUICK_EDIT_MODE);
+  SetConsoleMode(input_, on ? raw : inputMode_);
+}
+
+std::size_t ConsoleHost::write(std::string_view bytes) {
+  std::size_t cleared = 0;
+  if (!vtOutput_ && bytes.starts_with(kClearAndHome)) {
     clearWithoutVt(output_);
-    bytes.remove_prefix(kClearAndHome.size());
+    cleared = kClearAndHome.size();
+    bytes.remove_prefix(cleared);
+    if (bytes.empty()) return cleared;
   }
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    if (!WriteFile(output_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-        written == 0) {
-      return false;
-    }
-    bytes.remove_prefix(std::min<std::size_t>(written, bytes.size()));
-  }
-  return true;
+  const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kLargestWrite));
+  DWORD written = 0;
+  if (!WriteFile(output_, bytes.data(), chunk, &written, nullptr) || written == 0) return 0;
+  return cleared + written;
 }
 
 HostInput ConsoleHost::read(int milliseconds, std::vector<KeyRecord>& keys) {
@@ -128,11 +133,6 @@ HostInput ConsoleHost::read(int milliseconds, std::vector<KeyRecord>& keys) {
     if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) resized_ = true;
   }
   return HostInput::Events;
-}
-
-bool ConsoleHost::hasPendingInput() const {
-  DWORD count = 0;
-  return GetNumberOfConsoleInputEvents(input_, &count) && count > 0;
 }
 
 bool ConsoleHost::takeResize() {

@@ -1,12 +1,12 @@
 // Raw mode and signals: the only place that changes the terminal's settings.
 #pragma once
 
-#include <termios.h>
+#include <memory>
 
 namespace torvin {
 
-// While alive, the terminal is in raw mode between line reads and the signals that
-// end or suspend the program are caught; its destructor puts everything back.
+// While alive, the signals that end or suspend the program are caught, and raw mode can
+// be entered; the destructor puts the settings found and the signals' actions back.
 // Handlers of the signals that end the program only record the signal; the key reader
 // acts on it. A fatal signal (SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL) cannot wait for
 // that: its handler puts the settings back and writes the undo sequences (terminal_undo.h)
@@ -34,17 +34,15 @@ class TerminalMode {
   static bool takeSuspendRequest();
   // Whether the terminal changed its size since the last call.
   static bool takeResize();
-  // Stops the process as the shell expects, with the terminal as it was found;
-  // returns once it is continued, in raw mode again if it was.
-  void suspendProcess();
   // Stops the process and returns once it is continued; the caller sees to the terminal.
   static void stopProcess();
 
  private:
+  struct Settings;  // the terminal's settings in the system's own form
+
   int fd_;
   int outputFd_;
-  termios original_{};
-  bool raw_ = false;
+  std::unique_ptr<Settings> original_;  // as found at the start
 };
 
 }  // namespace torvin

@@ -1,6 +1,7 @@
 // Raw mode and signals: the only place that changes the terminal's settings.
 #include "terminal/terminal_mode.h"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -91,9 +92,14 @@ void changeHeld(int how) {
 
 }  // namespace
 
-TerminalMode::TerminalMode(int inputFd, int outputFd) : fd_(inputFd), outputFd_(outputFd) {
-  tcgetattr(fd_, &original_);
-  gOriginalSettings = original_;
+struct TerminalMode::Settings {
+  termios values{};
+};
+
+TerminalMode::TerminalMode(int inputFd, int outputFd)
+    : fd_(inputFd), outputFd_(outputFd), original_(std::make_unique<Settings>()) {
+  tcgetattr(fd_, &original_->values);
+  gOriginalSettings = original_->values;
   gOutputFd = outputFd_;
   gTerminalFd = fd_;
   useAlternateStack();
@@ -104,7 +110,6 @@ TerminalMode::TerminalMode(int inputFd, int outputFd) : fd_(inputFd), outputFd_(
   changeHeld(SIG_UNBLOCK);  // held by an earlier console of this process, or by the parent
   install(SIGTSTP, recordSignal);
   install(SIGWINCH, recordSignal);
-  enterRaw();
 }
 
 TerminalMode::~TerminalMode() {
@@ -123,7 +128,7 @@ TerminalMode::~TerminalMode() {
 }
 
 void TerminalMode::enterRaw() {
-  termios raw = original_;
+  termios raw = original_->values;
   // Byte by byte, no echo, Enter as 13; ISIG stays so Ctrl+C and Ctrl+Z still work,
   // and output processing stays so a line break starts the next line.
   raw.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON | ISTRIP | INPCK | BRKINT);
@@ -132,12 +137,10 @@ void TerminalMode::enterRaw() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   tcsetattr(fd_, TCSADRAIN, &raw);
-  raw_ = true;
 }
 
 void TerminalMode::restore() {
-  tcsetattr(fd_, TCSADRAIN, &original_);
-  raw_ = false;
+  tcsetattr(fd_, TCSADRAIN, &original_->values);
 }
 
 int TerminalMode::endingSignal() {
@@ -174,13 +177,6 @@ bool TerminalMode::takeResize() {
   if (gResized == 0) return false;
   gResized = 0;
   return true;
-}
-
-void TerminalMode::suspendProcess() {
-  bool wasRaw = raw_;
-  restore();
-  stopProcess();
-  if (wasRaw) enterRaw();
 }
 
 void TerminalMode::stopProcess() {

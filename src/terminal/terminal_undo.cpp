@@ -2,10 +2,7 @@
 // can reach them.
 #include "terminal/terminal_undo.h"
 
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -21,16 +18,6 @@ volatile std::sig_atomic_t gLengths[kSlots] = {};
 
 std::size_t indexOf(TerminalUndoSlot slot) {
   return static_cast<std::size_t>(slot);
-}
-
-void writeAll(int fd, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = write(fd, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
-  }
 }
 
 }  // namespace
@@ -50,12 +37,10 @@ void clearTerminalUndo(TerminalUndoSlot slot) {
 }
 
 void writeTerminalUndo(int fd) noexcept {
-  const int savedErrno = errno;  // the handler must not disturb the code it interrupted
   for (std::size_t at = 0; at < kSlots; ++at) {
     const auto length = static_cast<std::size_t>(gLengths[at]);
-    if (length > 0) writeAll(fd, gBytes[at], length);
+    if (length > 0) writeUndoBytes(fd, gBytes[at], length);
   }
-  errno = savedErrno;
 }
 
 void writeAndClearTerminalUndo(int fd) noexcept {

@@ -2,6 +2,7 @@
 // can reach them.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace torvin {
@@ -32,9 +33,13 @@ inline constexpr std::size_t kMaxTerminalUndoBytes = 31;
 void setTerminalUndo(TerminalUndoSlot slot, std::string_view bytes);
 void clearTerminalUndo(TerminalUndoSlot slot);
 
-// Writes every stored sequence to fd; async-signal-safe (only write(2), no allocation).
+// Writes every stored sequence to fd; async-signal-safe (no allocation, no lock).
 void writeTerminalUndo(int fd) noexcept;
 // The same, then clears them all: for the normal way out.
 void writeAndClearTerminalUndo(int fd) noexcept;
+
+// Each platform's side (terminal_undo_posix.cpp, terminal_undo_windows.cpp): writes all
+// the bytes to fd with the calls a signal handler may make, and leaves errno as it was.
+void writeUndoBytes(int fd, const char* bytes, std::size_t length) noexcept;
 
 }  // namespace torvin

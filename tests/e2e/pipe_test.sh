@@ -15,6 +15,14 @@ printf '\x1b[B\x1b[B' | timeout 5 "$TORVIN" > /dev/null || status=$?
 status=0
 timeout 5 "$TORVIN" < /dev/null > /dev/null || status=$?
 [ "$status" = 0 ] || { echo "FAIL: empty input gave status $status"; exit 1; }
+# Lines with CR LF ends, as a Windows file or pipe gives them: a path that fails, then
+# one that opens, reaches the game rather than going back to the New Game menu.
+maze=$(mktemp)
+printf '1 1 5 5\n15#0311130111110415' > "$maze"
+printf '\r\x1b[B\rmissing.mz\r\n%s\r\n' "$maze" | timeout 5 "$TORVIN" > "$out" || true
+rm -f "$maze"
+grep -q "Developer: The TORVIN team" "$out" || { echo "FAIL: CR LF lines did not reach the game"; exit 1; }
+
 # A Korean EUC-KR locale gets the code page 949 bytes: the title's full-width
 # letters and the box corner.
 locales=$(mktemp -d)

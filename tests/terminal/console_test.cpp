@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/home_folder.h"
 #include "screens/prompts.h"
 #include "support/scripted_console.h"
 #include "terminal/session_end.h"
@@ -23,14 +24,30 @@ TEST(ConsoleTest, KeysThenEndOfInput) {
   EXPECT_THROW(c.readKey(), SessionEnded);  // and the end stays the end
 }
 
-TEST(ConsoleTest, LinesEndAtLineFeedOrCarriageReturn) {
-  ScriptedConsole s("first\nsecond\r\nthird");
+// Whichever line end comes, CR LF, CR or LF, is one line end; only a second one makes an
+// empty line.
+TEST(ConsoleTest, LinesEndAtCrLfOrCarriageReturnOrLineFeed) {
+  ScriptedConsole s("first\nsecond\r\nthird\rfourth\r\n\r\nfifth\n\rsixth\r\n");
   Console& c = s.console();
   EXPECT_EQ(c.readLine(LineKind::Name), "first");
   EXPECT_EQ(c.readLine(LineKind::Name), "second");
-  EXPECT_EQ(c.readKey(), '\n');  // the rest of CR LF is a line feed key, ignored by every screen
   EXPECT_EQ(c.readLine(LineKind::Name), "third");
+  EXPECT_EQ(c.readLine(LineKind::Name), "fourth");
+  EXPECT_EQ(c.readLine(LineKind::Name), "");
+  EXPECT_EQ(c.readLine(LineKind::Name), "fifth");
+  EXPECT_EQ(c.readLine(LineKind::Name), "");
+  EXPECT_EQ(c.readLine(LineKind::Name), "sixth");
   EXPECT_THROW(c.readLine(LineKind::Name), SessionEnded);
+}
+
+TEST(ConsoleTest, TheLineFeedOfALinesCrLfIsNoKey) {
+  ScriptedConsole s("name\r\ny\r\n\n");
+  Console& c = s.console();
+  EXPECT_EQ(c.readLine(LineKind::Name), "name");
+  EXPECT_EQ(c.readKey(), 'y');
+  EXPECT_EQ(c.readKey(), '\r');
+  EXPECT_EQ(c.readKey(), '\n');  // a line end of its own
+  EXPECT_THROW(c.readKey(), SessionEnded);
 }
 
 TEST(ConsoleTest, LineKeepsAtMost255Bytes) {
@@ -48,11 +65,10 @@ TEST(ConsoleTest, LineAfterAnEscapeKeepsTheTypedBytes) {
   EXPECT_EQ(c.readLine(LineKind::Name), "path");
 }
 
-TEST(ConsoleTest, PathLinesExpandTheHomeFolder) {
-  setenv("HOME", "/home/player", 1);
-  ScriptedConsole s("~/mazes/a.mz\n~user/a.mz\n");
-  EXPECT_EQ(s.console().readLine(LineKind::Path), "/home/player/mazes/a.mz");
-  EXPECT_EQ(s.console().readLine(LineKind::Path), "~user/a.mz");
+TEST(ConsoleTest, PathLinesExpandTheHomeFolderAndNamesStayAsTyped) {
+  ScriptedConsole s("~/mazes/a.mz\n~/a.mz\n");
+  EXPECT_EQ(s.console().readLine(LineKind::Path), homeFolder() + "/mazes/a.mz");
+  EXPECT_EQ(s.console().readLine(LineKind::Name), "~/a.mz");
 }
 
 TEST(ConsoleTest, EachScreenIsClearedAndConverted) {
@@ -78,6 +94,23 @@ TEST(ConsoleTest, YesNoIgnoresOtherKeysAndEnterWaitsForEnter) {
   EXPECT_FALSE(readYesNo(c));
   waitForEnter(c);
   EXPECT_THROW(c.readKey(), SessionEnded);
+}
+
+TEST(ConsoleTest, AScreenGoesOutWholeThoughTheOutputTakesAFewBytesAtATime) {
+  ScriptedConsole s("x", Rendition::Utf8Narrow);
+  s.terminal().limitWrites(3);
+  Console& c = s.console();
+  c.clearScreen();
+  c.print("a screen of some length\n");
+  c.readKey();
+  EXPECT_EQ(s.terminal().shown(), "\x1b[H\x1b[2Ja screen of some length\n");
+}
+
+TEST(ConsoleTest, AnOutputThatTakesNothingEndsTheSession) {
+  ScriptedConsole s("x");
+  s.terminal().limitWrites(0);
+  s.console().print("lost");
+  EXPECT_THROW(s.console().readKey(), SessionEnded);
 }
 
 }  // namespace

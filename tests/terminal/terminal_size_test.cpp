@@ -2,19 +2,14 @@
 #include "terminal/terminal_size.h"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <mutex>
-#include <thread>
-
+#include "support/scripted_terminal.h"
 #include "terminal/console.h"
-#include "support/pseudo_terminal.h"
 
 namespace torvin {
 namespace {
+
+using testing::ScriptedTerminal;
 
 TEST(SizeNoticeTest, CentredOnOneLineOrTwoWhenNarrower) {
   struct Row {
@@ -42,79 +37,30 @@ TEST(SizeNoticeTest, EightyByTwentyFourHoldsTheScreens) {
   EXPECT_FALSE(holdsScreens({200, 23}));
 }
 
-// The program's side of a pseudo-terminal, 60 x 20, whose far side plays the user
-// and the terminal: it sees every byte written and can type and resize.
-class SmallTerminalTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    winsize small{20, 60, 0, 0};
-    ASSERT_EQ(openpty(&terminal_, &program_, nullptr, nullptr, &small), 0);
-    reader_ = std::thread([this] {
-      char buffer[4096];
-      for (ssize_t count; (count = read(terminal_, buffer, sizeof buffer)) > 0;) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        shown_.append(buffer, static_cast<std::size_t>(count));
-      }
-    });
-  }
-  void TearDown() override {
-    close(program_);
-    reader_.join();  // the far side reads until the program's side is gone
-    close(terminal_);
-  }
-
-  std::string shown() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return shown_;
-  }
-  void waitToSee(const std::string& text) {
-    for (int i = 0; i < 500 && shown().find(text) == std::string::npos; ++i)
-      usleep(10000);
-    ASSERT_NE(shown().find(text), std::string::npos) << text;
-  }
-  void type(const std::string& keys) {
-    ASSERT_EQ(write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-  }
-  // Waits until the program has read everything typed so far.
-  void waitForKeysTaken() {
-    int pending = 1;
-    for (int i = 0; i < 500 && ioctl(program_, FIONREAD, &pending) == 0 && pending > 0; ++i)
-      usleep(10000);
-    ASSERT_EQ(pending, 0);
-  }
-  void resize(unsigned short columns, unsigned short rows, pthread_t program) {
-    winsize size{rows, columns, 0, 0};
-    ASSERT_EQ(ioctl(terminal_, TIOCSWINSZ, &size), 0);
-    pthread_kill(program, SIGWINCH);  // the terminal is not this process's own
-  }
-
-  int terminal_ = -1;
-  int program_ = -1;
-  std::thread reader_;
-  std::mutex mutex_;
-  std::string shown_;
-};
-
-TEST_F(SmallTerminalTest, NoticeUntilLargeEnoughThenTheScreenThatWasDue) {
-  Console console(program_, program_, Rendition::Utf8Narrow);
+TEST(SmallTerminalTest, NoticeUntilLargeEnoughThenTheScreenThatWasDue) {
+  ScriptedTerminal terminal("", true);
+  terminal.setSize({60, 20});
+  terminal.type("ab\x1b[A");  // typed at the notice: all dropped
+  terminal.resize({70, 30});
+  terminal.resize({80, 24});
+  terminal.type("q");
+  Console console(terminal.device(), Rendition::Utf8Narrow);
   console.clearScreen();
   console.print("┌─ the menu\n  Type a name: ");
-  const pthread_t program = pthread_self();
-  std::thread user([&] {
-    waitToSee("this one is 60 x 20.");
-    type("ab\x1b[A");  // all dropped
-    waitForKeysTaken();
-    resize(70, 30, program);
-    waitToSee("this one is 70 x 30.");
-    resize(80, 24, program);
-    waitToSee("the menu");
-    type("q");
-  });
   EXPECT_EQ(console.readKey(), 'q');
-  user.join();
-  const std::string seen = shown();
-  EXPECT_EQ(seen.find("the menu"), seen.rfind("the menu")) << "the screen went out only once";
-  EXPECT_TRUE(seen.ends_with("\x1b[H\x1b[2J┌─── the menu\r\n  Type a name: ")) << seen;
+  EXPECT_EQ(terminal.shown(), "\x1b[H\x1b[2J" + sizeNotice({60, 20}) + "\x1b[H\x1b[2J" +
+                                  sizeNotice({70, 30}) +
+                                  "\x1b[H\x1b[2J┌─── the menu\n  Type a name: ");
+}
+
+TEST(SmallTerminalTest, APipeIsNeverTooSmall) {
+  ScriptedTerminal pipe("q");
+  pipe.setSize({10, 5});
+  Console console(pipe.device(), Rendition::Utf8Narrow);
+  console.clearScreen();
+  console.print("menu");
+  EXPECT_EQ(console.readKey(), 'q');
+  EXPECT_EQ(pipe.shown(), "\x1b[H\x1b[2Jmenu");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "terminal/console.h"
+#include "terminal/terminal_device.h"
 #include "terminal/terminal_undo.h"
 #include "support/pseudo_terminal.h"
 
@@ -28,7 +29,7 @@ Ending runOnTerminal(void (*end)()) {
   const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
   if (child == 0) {
     {
-      Console console(STDIN_FILENO, STDOUT_FILENO, Rendition::Utf8Narrow);
+      Console console(openStandardDevice(), Rendition::Utf8Narrow);
       setTerminalUndo(TerminalUndoSlot::BracketedPaste, "<paste off>");
       setTerminalUndo(TerminalUndoSlot::MouseReporting, "<mouse off>");
       setTerminalUndo(TerminalUndoSlot::MouseReporting, "\x1b[?1000l");

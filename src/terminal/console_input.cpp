@@ -1,0 +1,243 @@
+// The terminal as the rest of the program sees it: keys and typed lines in.
+#include "terminal/console.h"
+
+#include <chrono>
+#include <functional>
+
+#include "files/folder_listing.h"
+#include "files/home_folder.h"
+#include "lineedit/line_edit_state.h"
+#include "lineedit/line_limits.h"
+#include "lineedit/line_view.h"
+#include "lineedit/path_completion.h"
+#include "terminal/console_sequences.h"
+#include "terminal/cursor_report.h"
+#include "terminal/session_end.h"
+#include "terminal/terminal_device.h"
+#include "terminal/terminal_undo.h"
+#include "text/character_width.h"
+
+namespace torvin {
+namespace {
+
+// Long enough for the rest of an escape sequence to arrive over a slow link,
+// short enough that a lone Escape feels instant.
+constexpr int kEscapeWaitMs = 35;
+// How long a terminal has to answer the glyph width probe.
+constexpr std::chrono::milliseconds kProbeWait{200};
+
+void remember(std::vector<std::string>& history, const std::string& line) {
+  if (!line.empty() && (history.empty() || history.back() != line)) history.push_back(line);
+}
+
+struct OnScopeExit {
+  std::function<void()> action;
+  ~OnScopeExit() { action(); }
+};
+
+}  // namespace
+
+int Console::readKey() {
+  for (;;) {
+    int key = readAnyKey();
+    if (key != KeyDecoder::kMouseInput) return key;
+    decoder_.takeMouse();  // a report that arrived late, or from a stray sequence
+  }
+}
+
+ConsoleInput Console::readInput() {
+  int key = readAnyKey();
+  if (key != KeyDecoder::kMouseInput) return ConsoleInput{key, std::nullopt};
+  return ConsoleInput{0, decoder_.takeMouse()};
+}
+
+int Console::readAnyKey() {
+  flush();
+  waitForKeys(false);
+  return decoder_.nextKey();
+}
+
+void Console::waitForKeys(bool forLine) {
+  while (forLine ? !decoder_.hasLineKey() : !decoder_.hasKey()) {
+    if (inputEnded_) throw SessionEnded{};
+    unsigned char byte = 0;
+    if (takeByte(byte)) {
+      decoder_.feed(byte);
+    } else if (deviceEnded_) {
+      inputEnded_ = true;
+      decoder_.expire();  // an Escape just before the end still counts
+    } else if (decoder_.awaitingMore()) {
+      if (!awaitInput(kEscapeWaitMs)) decoder_.expire();
+    } else {
+      readDevice(-1);
+    }
+  }
+}
+
+std::string Console::readLine(LineKind kind) {
+  flush();
+  std::string line = terminal_ ? readEditedLine(kind) : readPlainLine();
+  return kind == LineKind::Path ? expandHome(line) : line;
+}
+
+// The line is edited in place after the prompt the screen shows, in raw mode;
+// history and completion come with the kind of line.
+std::string Console::readEditedLine(LineKind kind) {
+  std::size_t lineStart = screen_.rfind('\n');
+  std::string_view prompt(screen_);
+  if (lineStart != std::string::npos) prompt.remove_prefix(lineStart + 1);
+  std::vector<std::string>& history = kind == LineKind::Path ? pathHistory_ : nameHistory_;
+  PathCompleter completer(listFolder, homeFolder());
+  LineEditState state(rendition_, history, kind == LineKind::Path ? &completer : nullptr);
+  LineView view(textColumns(prompt, rendition_), rendition_);
+
+  redrawLine_ = [&] {
+    writeAll(std::string(kBracketedPasteOn) +
+             view.drawAfterPrompt(state.line(), state.cursor(), terminalWidth()));
+    setTerminalUndo(TerminalUndoSlot::BracketedPaste, kBracketedPasteOff);
+  };
+  OnScopeExit stopEditing{[this] {
+    redrawLine_ = nullptr;
+    clearTerminalUndo(TerminalUndoSlot::BracketedPaste);
+    writeAll(kBracketedPasteOff);
+  }};
+  send(kBracketedPasteOn);
+  setTerminalUndo(TerminalUndoSlot::BracketedPaste, kBracketedPasteOff);
+  for (;;) {
+    waitForKeys(true);
+    LineEditResult result = state.feed(decoder_.nextLineKey());
+    if (result == LineEditResult::Accepted) break;
+    if (result == LineEditResult::Bell) send("\a");
+    // Keys already waiting (a paste, fast typing) are taken before the next redraw.
+    if (!decoder_.hasLineKey() && !awaitInput(0)) {
+      send(view.redraw(state.line(), state.cursor(), terminalWidth()));
+    }
+  }
+  send(view.finish(state.line(), terminalWidth()));
+  screen_ += LineView::shown(state.line(), rendition_) + "\n";
+  remember(history, state.line());
+  return state.line();
+}
+
+// Without a terminal there is no editing: bytes up to a line end, keeping the first 255.
+std::string Console::readPlainLine() {
+  std::string line;
+  auto take = [&line](unsigned char byte) {
+    if (line.size() < kMaxLineLength) line.push_back(static_cast<char>(byte));
+  };
+  while (decoder_.hasKey()) {
+    int key = decoder_.nextKey();
+    if (key == KeyDecoder::kMouseInput) {
+      decoder_.takeMouse();
+      continue;
+    }
+    if (key == '\r' || key == '\n') return line;
+    take(static_cast<unsigned char>(key));
+  }
+  for (;;) {
+    unsigned char byte = 0;
+    if (inputEnded_ || !readByte(byte)) {
+      inputEnded_ = true;
+      if (line.empty()) throw SessionEnded{};
+      return line;
+    }
+    if (byte == '\r' || byte == '\n') return line;
+    take(byte);
+  }
+}
+
+// Acts on what a read of the device brought: input is kept, the end of input noted,
+// and the session ended, suspended or redrawn as the event asks.
+void Console::receive(const DeviceRead& read) {
+  switch (read.event) {
+    case DeviceEvent::Input:
+      unread_.append(read.bytes);
+      for (const InputKey& key : read.keys) {
+        if (!continuesLineEnd(key.kind == KeyKind::Byte ? key.code : -1)) decoder_.push(key);
+      }
+      break;
+    case DeviceEvent::InputEnded:
+      deviceEnded_ = true;
+      break;
+    case DeviceEvent::Terminate:
+      throw SessionEnded{read.signal};
+    case DeviceEvent::Suspend:
+      suspend();
+      break;
+    case DeviceEvent::Resize:
+      redrawScreen();
+      break;
+    case DeviceEvent::TimedOut:
+      break;
+  }
+}
+
+// Reads the device once and acts on what came; input typed while the size notice
+// stands is dropped.
+DeviceEvent Console::readDevice(int milliseconds) {
+  const bool fits = screenFits();
+  const DeviceRead read = device_->read(milliseconds);
+  if (read.event != DeviceEvent::Input || fits) receive(read);
+  return read.event;
+}
+
+// Whether input, or its end, is there or comes within the time.
+bool Console::awaitInput(int milliseconds) {
+  while (!hasUnread() && !deviceEnded_) {
+    const DeviceEvent event = readDevice(milliseconds);
+    if (event == DeviceEvent::TimedOut) return false;
+    if (event == DeviceEvent::Input) return true;  // keys a console reported count too
+  }
+  return true;
+}
+
+// The next input byte, read from the device when none is left; false at the end of input.
+bool Console::readByte(unsigned char& byte) {
+  while (!takeByte(byte)) {
+    if (deviceEnded_) return false;
+    readDevice(-1);
+  }
+  return true;
+}
+
+// The next byte already read, if any, leaving out the line feed of a CR LF.
+bool Console::takeByte(unsigned char& byte) {
+  while (hasUnread()) {
+    byte = static_cast<unsigned char>(unread_[unreadAt_++]);
+    if (unreadAt_ == unread_.size()) {
+      unread_.clear();
+      unreadAt_ = 0;
+    }
+    if (!continuesLineEnd(byte)) return true;
+  }
+  return false;
+}
+
+// A line ends at CR LF, CR or LF, whichever comes: the line feed right after a carriage
+// return belongs to the same line end.
+bool Console::continuesLineEnd(int byte) {
+  const bool lineFeedOfCrLf = byte == '\n' && lastByte_ == '\r';
+  lastByte_ = byte;
+  return lineFeedOfCrLf;
+}
+
+// Keys typed meanwhile stay to be read; only the answer is taken out.
+std::optional<int> Console::awaitCursorColumn() {
+  const auto deadline = std::chrono::steady_clock::now() + kProbeWait;
+  for (;;) {
+    std::string typed = unread_.substr(unreadAt_);
+    if (const std::optional<int> column = takeCursorColumn(typed)) {
+      unread_ = std::move(typed);
+      unreadAt_ = 0;
+      return column;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || deviceEnded_) return std::nullopt;
+    const DeviceRead read = device_->read(static_cast<int>(left.count()));
+    if (read.event == DeviceEvent::TimedOut) return std::nullopt;
+    receive(read);
+  }
+}
+
+}  // namespace torvin

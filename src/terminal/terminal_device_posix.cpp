@@ -1,0 +1,118 @@
+// The terminal device on POSIX systems: a terminal, its raw mode and signals, or plain descriptors.
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <string>
+
+#include "terminal/terminal_device.h"
+#include "terminal/terminal_mode.h"
+
+namespace torvin {
+namespace {
+
+constexpr std::size_t kReadSize = 4096;
+
+bool localeUsesCodePage949() {
+  std::string codeset;
+  for (const char* c = nl_langinfo(CODESET); *c != '\0'; ++c) {
+    if (*c != '-' && *c != '_') codeset.push_back(static_cast<char>(std::toupper(*c)));
+  }
+  return codeset == "EUCKR" || codeset == "CP949" || codeset == "UHC";
+}
+
+// A terminal when both descriptors are one; then its signals are caught while it lives.
+class DescriptorDevice final : public TerminalDevice {
+ public:
+  DescriptorDevice(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd) {
+    if (isatty(inputFd_) && isatty(outputFd_)) {
+      std::signal(SIGPIPE, SIG_IGN);  // a terminal gone shows as a failed write instead
+      mode_.emplace(inputFd_, outputFd_);
+    }
+  }
+
+  bool isTerminal() const override { return mode_.has_value(); }
+  bool showsCodePage949() const override { return localeUsesCodePage949(); }
+
+  void setRawMode(bool on) override {
+    if (!mode_) return;
+    if (on) {
+      mode_->enterRaw();
+    } else {
+      mode_->restore();
+    }
+  }
+
+  DeviceRead read(int milliseconds) override {
+    for (;;) {
+      if (std::optional<DeviceRead> signalled = takeSignal()) return *signalled;
+      pollfd waitOn{inputFd_, POLLIN, 0};
+      const int ready = poll(&waitOn, 1, milliseconds);
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready == 0) return DeviceRead{DeviceEvent::TimedOut};
+      char buffer[kReadSize];
+      const ssize_t count = ::read(inputFd_, buffer, sizeof buffer);
+      if (count < 0 && errno == EINTR) continue;
+      if (count > 0) {
+        DeviceRead input{DeviceEvent::Input};
+        input.bytes.assign(buffer, static_cast<std::size_t>(count));
+        return input;
+      }
+      // A terminal that hangs up ends the input and sends SIGHUP at once: the signal,
+      // if it came, says how the session ended.
+      if (std::optional<DeviceRead> signalled = takeSignal()) return *signalled;
+      return DeviceRead{DeviceEvent::InputEnded};
+    }
+  }
+
+  std::size_t write(std::string_view bytes) override {
+    for (;;) {
+      const ssize_t count = ::write(outputFd_, bytes.data(), bytes.size());
+      if (count < 0 && errno == EINTR) continue;
+      return count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+  }
+
+  std::optional<TerminalSize> size() const override {
+    winsize window{};
+    if (ioctl(outputFd_, TIOCGWINSZ, &window) != 0 || window.ws_col == 0 || window.ws_row == 0) {
+      return std::nullopt;  // not a terminal, or one that reports no size, as a bare pty
+    }
+    return TerminalSize{window.ws_col, window.ws_row};
+  }
+
+  void suspend() override { TerminalMode::stopProcess(); }
+  bool answerQueries(bool) override { return mode_.has_value(); }
+
+ private:
+  // What the signal handlers recorded, the end of the session first.
+  std::optional<DeviceRead> takeSignal() const {
+    if (!mode_) return std::nullopt;
+    if (int signal = TerminalMode::terminationSignal(); signal != 0) {
+      return DeviceRead{DeviceEvent::Terminate, {}, {}, signal};
+    }
+    if (TerminalMode::takeSuspendRequest()) return DeviceRead{DeviceEvent::Suspend};
+    if (TerminalMode::takeResize()) return DeviceRead{DeviceEvent::Resize};
+    return std::nullopt;
+  }
+
+  int inputFd_;
+  int outputFd_;
+  std::optional<TerminalMode> mode_;  // only on a terminal
+};
+
+}  // namespace
+
+std::unique_ptr<TerminalDevice> openDevice(int inputFd, int outputFd) {
+  return std::make_unique<DescriptorDevice>(inputFd, outputFd);
+}
+
+std::unique_ptr<TerminalDevice> openStandardDevice() {
+  return openDevice(STDIN_FILENO, STDOUT_FILENO);
+}
+
+}  // namespace torvin

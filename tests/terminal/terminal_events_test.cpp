@@ -1,0 +1,102 @@
+// What the terminal does while the console waits for keys: Ctrl+Z, a resize, a signal that ends.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "support/scripted_terminal.h"
+#include "terminal/console.h"
+#include "terminal/session_end.h"
+
+namespace torvin {
+namespace {
+
+using testing::ScriptedTerminal;
+
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+constexpr std::string_view kPasteOn = "\x1b[?2004h";
+constexpr std::string_view kPasteOff = "\x1b[?2004l";
+
+// On a terminal, the editor's name prompt with the mouse reported and "ab" typed so far.
+struct AtThePrompt {
+  explicit AtThePrompt(const std::string& keys) : terminal(keys, true) {}
+  std::string readName() {
+    console.clearScreen();
+    console.print("  Name: ");
+    console.reportMouse(true);
+    const std::string start = terminal.shown();
+    const std::string line = console.readLine(LineKind::Name);
+    afterStart = terminal.shown().substr(start.size());
+    return line;
+  }
+  ScriptedTerminal terminal;
+  Console console{terminal.device(), Rendition::Utf8Narrow};
+  std::string afterStart;  // written once the prompt was up
+};
+
+TEST(TerminalEventsTest, CtrlZGivesTheShellItsTerminalAndTheScreenComesBackAfter) {
+  AtThePrompt p("ab");
+  p.terminal.requestSuspend();
+  p.terminal.type("c\r");
+  EXPECT_EQ(p.readName(), "abc");
+  ASSERT_EQ(p.terminal.suspensions().size(), 1u);
+  EXPECT_FALSE(p.terminal.rawWhileStopped());
+  EXPECT_TRUE(p.terminal.raw());
+  const std::string& shown = p.terminal.shown();
+  const std::string beforeStop = shown.substr(0, p.terminal.suspensions()[0]);
+  const std::string afterStop = shown.substr(p.terminal.suspensions()[0]);
+  EXPECT_TRUE(beforeStop.ends_with(std::string(kMouseOff) + std::string(kPasteOff))) << beforeStop;
+  const std::string redrawn =
+      std::string(kMouseOn) + "\x1b[H\x1b[2J  Name: " + std::string(kPasteOn);
+  EXPECT_TRUE(afterStop.starts_with(redrawn)) << afterStop;
+  EXPECT_EQ(afterStop.find("ab"), redrawn.size() + std::string("\r\x1b[8C").size()) << afterStop;
+}
+
+TEST(TerminalEventsTest, AResizeRedrawsTheScreenAndTheLineBeingTyped) {
+  AtThePrompt p("ab");
+  p.terminal.resize({100, 30});
+  p.terminal.type("c\r");
+  EXPECT_EQ(p.readName(), "abc");
+  const std::string redrawn = "\x1b[H\x1b[2J  Name: " + std::string(kPasteOn) + "\r\x1b[8Cab";
+  EXPECT_NE(p.afterStart.find(redrawn), std::string::npos) << p.afterStart;
+  EXPECT_TRUE(p.terminal.suspensions().empty());
+}
+
+TEST(TerminalEventsTest, AnEndingSignalEndsTheSessionWithThatSignal) {
+  struct Case {
+    const char* where;
+    bool inLine;
+  };
+  for (const Case& c : {Case{"keys", false}, Case{"line", true}}) {
+    ScriptedTerminal terminal("a", true);
+    terminal.endBySignal(SIGTERM);
+    terminal.type("b\r");  // never read
+    Console console(terminal.device(), Rendition::Utf8Narrow);
+    int signal = 0;
+    try {
+      if (c.inLine) {
+        console.readLine(LineKind::Name);
+      } else {
+        EXPECT_EQ(console.readKey(), 'a');
+        console.readKey();
+      }
+    } catch (const SessionEnded& ended) {
+      signal = ended.signal;
+    }
+    EXPECT_EQ(signal, SIGTERM) << c.where;
+  }
+}
+
+TEST(TerminalEventsTest, TheWayOutTurnsTheMouseOff) {
+  ScriptedTerminal terminal("", true);
+  {
+    Console console(terminal.device(), Rendition::Utf8Narrow);
+    console.reportMouse(true);
+    console.print("last screen");
+  }
+  EXPECT_EQ(terminal.shown(), std::string(kMouseOn) + "last screen" + std::string(kMouseOff));
+}
+
+}  // namespace
+}  // namespace torvin
