@@ -17,8 +17,8 @@
 #include "app/menu.h"
 #include "mazefile/maze_file.h"
 #include "terminal/console.h"
-#include "terminal/terminal_device.h"
 #include "terminal/session_end.h"
+#include "terminal/terminal_device.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "app/program.h"
-#include "support/pseudo_terminal.h"
 #include "app/version.h"
+#include "support/pseudo_terminal.h"
 #include "support/temporary_home.h"
 
 namespace torvin {

@@ -26,7 +26,7 @@ struct FlowRun {
   std::vector<std::string> frames;
   std::string output;
   std::optional<Done> done;  // nothing while the flow has not answered
-  bool ranOut = false;  // the keys ran out inside the flow
+  bool ranOut = false;       // the keys ran out inside the flow
 };
 
 // Tests that run a flow on keys: `Run r = run(runNewMaze, keys);`.

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "support/pseudo_terminal.h"
 #include "terminal/console.h"
 #include "terminal/terminal_device.h"
-#include "support/pseudo_terminal.h"
 
 namespace torvin {
 namespace {
