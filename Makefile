@@ -12,7 +12,7 @@ WERROR := -DTORVIN_WERROR=ON
 # Arguments of the benchmarks, e.g. BENCH_ARGS=--benchmark_filter=Maze.
 BENCH_ARGS ?=
 
-.PHONY: all game run install package test unit asan e2e fuzz bench format format-check deps clean \
+.PHONY: all game run install package test unit asan e2e fuzz bench format format-check tidy deps clean \
   windows test-windows windows-zip deps-windows web serve-web test-web bench-web deps-web \
   ci-builds release debian-flags libcxx deps-builds
 
@@ -44,7 +44,7 @@ package: game
 # Every test: unit and end-to-end tests, the unit tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, after a short fuzzing run
 # (so the test summary is the last thing printed). The layout is checked first.
-test: format-check fuzz unit asan
+test: format-check fuzz unit tidy asan
 
 unit: build/torvin
 	cd build && ctest --output-on-failure -j $(JOBS)
@@ -115,6 +115,10 @@ format:
 
 format-check: | deps
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
+
+# The static checks of .clang-tidy over the program's sources, as the Linux build compiles them.
+tidy: build/torvin
+	run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/src/'
 
 # Windows: cross-compiled with MinGW-w64, tested here under Wine.
 WINDOWS_CONFIGURE := cmake -S . -B build-windows $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \

@@ -17,7 +17,7 @@ inline constexpr int kVertical = 2;    // Up and Down move it
 // A loop reports to the loop that called it only through the Done it returns, so an
 // "end too" travels up to the entry point, which starts the main menu afresh.
 struct Menu {
-  explicit Menu(Console& console);
+  explicit Menu(Console& terminal);
 
   // Reads keys until one acts on this record; never draws, so an ignored key
   // causes no redraw while a key across the menu's direction still does.

@@ -160,7 +160,7 @@ void forInnerCells(int rows, int columns, Block block, Visit visit) {
 // and a line never wraps into the next row.
 void MazeEditor::applyBrush(int key) {
   if (isBorder(cursor)) return;
-  const int half = std::isupper(key) ? 2 : 1;
+  const int half = std::isupper(key) != 0 ? 2 : 1;
   const int row = cursor / columns;
   const int column = cursor % columns;
   const Block square{row - half, row + half, column - half, column + half};

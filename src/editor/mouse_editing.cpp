@@ -40,7 +40,7 @@ bool MazeEditor::startStroke(int cell) {
   stroking_ = true;
   history.begin(cursor, placed);
   toggleCell();
-  strokeValue_ = isBorder(cell) ? 0 : grid[cell];
+  strokeValue_ = isBorder(cell) ? char{0} : grid[cell];
   return true;
 }
 

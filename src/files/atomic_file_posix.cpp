@@ -4,7 +4,7 @@
 #include "files/free_name.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -66,11 +66,11 @@ void MazeGame::drawMazeRow(int& offset) {
   int margin = centringMargin(columns, kGameWindow);
   int shown = scrollFlags.columns ? kGameWindow : columns;
   std::string body;
-  body.reserve(2 * 3 * kGameWindow);
+  body.reserve(std::size_t{2 * 3} * kGameWindow);
   for (int i = 0; i < margin; ++i)
     body += "  ";
   for (int i = 0; i < shown; ++i)
-    body += cellGlyph(grid[static_cast<std::size_t>(offset + i)]);
+    body += cellGlyph(grid[static_cast<std::size_t>(offset) + static_cast<std::size_t>(i)]);
   for (int i = margin + shown; i < kGameWindow; ++i)
     body += "  ";
   console.print(body);

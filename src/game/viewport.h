@@ -25,7 +25,7 @@ struct Viewport {
 
   Viewport() = default;
   Viewport(int windowRows, int windowColumns)
-      : top(0), bottom(windowRows - 1), left(0), right(windowColumns - 1) {}
+      : bottom(windowRows - 1), right(windowColumns - 1) {}
 
   // Keeps the row of position in the window's middle except near the maze's
   // top and bottom; does nothing when the maze has at most windowRows rows.

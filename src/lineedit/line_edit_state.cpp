@@ -185,7 +185,7 @@ LineEditResult LineEditState::typeTextByte(unsigned char byte) {
 // The bytes a character starting with the first partial byte needs; 1 when that
 // byte starts no longer character.
 std::size_t LineEditState::partialLength() const {
-  unsigned char first = static_cast<unsigned char>(partial_.front());
+  const auto first = static_cast<unsigned char>(partial_.front());
   if (usesCodePage949(rendition_)) return first >= 0x81 && first <= 0xFE ? 2 : 1;
   return first >= 0xF0 && first < 0xF5   ? 4
          : first >= 0xE0 && first < 0xF0 ? 3

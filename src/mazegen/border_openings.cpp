@@ -34,6 +34,7 @@ std::vector<BorderOpening> borderOpenings(const Lattice& lattice) {
   const int columns = lattice.maze().columns;
   const int lastRow = lattice.maze().rows - 1;
   std::vector<BorderOpening> openings;
+  openings.reserve(2 * static_cast<std::size_t>(lattice.cellRows() + lattice.cellColumns()));
   for (int j = 0; j < lattice.cellColumns(); ++j) {
     openings.push_back({2 * j + 1, lattice.cellAt(0, j), true});
   }
@@ -70,7 +71,7 @@ BorderOpening farthestOpening(const Lattice& lattice, const std::vector<BorderOp
       farthest = &opening;
     }
   }
-  return *farthest;
+  return farthest != nullptr ? *farthest : start;  // a lone opening is its own farthest
 }
 
 }  // namespace torvin

@@ -39,19 +39,19 @@ CharacterSpan cp949CharacterAt(std::string_view text, std::size_t offset) {
 
 }  // namespace
 
-std::size_t utf8CharacterLength(std::string_view s, std::size_t i, char32_t& codePoint) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char first = byte(i);
+std::size_t utf8CharacterLength(std::string_view text, std::size_t offset, char32_t& codePoint) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  unsigned char first = byte(offset);
   std::size_t length = first < 0x80                    ? 1
                        : first >= 0xF0 && first < 0xF5 ? 4
                        : first >= 0xE0 && first < 0xF0 ? 3
                        : first >= 0xC2 && first < 0xE0 ? 2
                                                        : 0;
-  if (length == 0 || i + length > s.size()) return 0;
+  if (length == 0 || offset + length > text.size()) return 0;
   codePoint = length == 1 ? first : first & (0x7F >> length);
   for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    codePoint = (codePoint << 6) | (byte(i + k) & 0x3F);
+    if ((byte(offset + k) & 0xC0) != 0x80) return 0;
+    codePoint = (codePoint << 6) | (byte(offset + k) & 0x3F);
   }
   static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
   if (codePoint < kSmallest[length] || codePoint > 0x10FFFF ||

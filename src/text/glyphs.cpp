@@ -77,7 +77,7 @@ void appendCp949(std::string& out, char32_t codePoint) {
 
 void appendRendered(std::string& out, std::string_view utf8, Rendition rendition) {
   for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char first = static_cast<unsigned char>(utf8[i]);
+    const auto first = static_cast<unsigned char>(utf8[i]);
     if (first < 0x80) {
       out.push_back(static_cast<char>(first));
       ++i;
