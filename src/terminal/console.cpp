@@ -58,7 +58,7 @@ void Console::clearScreen() {
 void Console::print(std::string_view text) {
   std::size_t before = pending_.size();
   appendRendered(pending_, text, rendition_);
-  screen_.append(pending_, before, std::string::npos);
+  screen_.append(std::string_view(pending_).substr(before));
 }
 
 void Console::printf(const char* format, ...) {

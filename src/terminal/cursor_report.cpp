@@ -14,12 +14,13 @@ constexpr std::size_t kMostDigits = 4;  // no terminal has 10,000 rows or column
 bool readNumber(std::string_view text, std::size_t& at, int& number) {
   const std::size_t start = at;
   number = 0;
-  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) &&
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0 &&
          at - start < kMostDigits) {
     number = number * 10 + (text[at] - '0');
     ++at;
   }
-  return at > start && (at == text.size() || !std::isdigit(static_cast<unsigned char>(text[at])));
+  return at > start &&
+         (at == text.size() || std::isdigit(static_cast<unsigned char>(text[at])) == 0);
 }
 
 // The column of the answer starting at `start` and the position just past it.

@@ -29,7 +29,7 @@ bool localeUsesCodePage949() {
 class DescriptorDevice final : public TerminalDevice {
  public:
   DescriptorDevice(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd) {
-    if (isatty(inputFd_) && isatty(outputFd_)) {
+    if (isatty(inputFd_) == 1 && isatty(outputFd_) == 1) {
       std::signal(SIGPIPE, SIG_IGN);  // a terminal gone shows as a failed write instead
       mode_.emplace(inputFd_, outputFd_);
     }
@@ -86,7 +86,7 @@ class DescriptorDevice final : public TerminalDevice {
   }
 
   void suspend() override { TerminalMode::stopProcess(); }
-  bool answerQueries(bool) override { return mode_.has_value(); }
+  bool answerQueries(bool /*on*/) override { return mode_.has_value(); }
 
  private:
   // What the signal handlers recorded, the end of the session first.

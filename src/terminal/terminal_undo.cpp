@@ -45,8 +45,8 @@ void writeTerminalUndo(int fd) noexcept {
 
 void writeAndClearTerminalUndo(int fd) noexcept {
   writeTerminalUndo(fd);
-  for (std::size_t at = 0; at < kSlots; ++at)
-    gLengths[at] = 0;
+  for (auto& length : gLengths)
+    length = 0;
 }
 
 }  // namespace torvin
