@@ -135,9 +135,14 @@ windows: build-windows/CMakeCache.txt FORCE
 	cmake --build build-windows -j $(JOBS) --target torvin
 
 # The unit tests in one Windows process, then one game and one save in tmux, under
-# a Wine prefix of the build's own.
+# a Wine prefix of the build's own. First, what MSVC could not compile (a POSIX header,
+# ssize_t), which MinGW-w64 lets pass.
 test-windows: build-windows/CMakeCache.txt FORCE
 	cmake --build build-windows -j $(JOBS)
+	tools/check-windows-sources build-windows
+	@if grep -qv "$$(printf '\r')$$" tools/windows/README.txt; then \
+	  echo "tools/windows/README.txt: a line without CR LF (old Notepad shows one line)" >&2; \
+	  exit 1; fi
 	tools/with-wine build-windows/wineprefix \
 	  sh -c 'cd build-windows && ctest --output-on-failure -j $(JOBS)'
 

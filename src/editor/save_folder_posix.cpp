@@ -4,7 +4,7 @@
 
 namespace torvin {
 
-std::string saveFolder() {
+std::string systemSaveFolder() {
   const std::string home = homeFolder();
   return home.empty() ? home : home + "/map/";
 }

@@ -3,7 +3,7 @@
 
 namespace torvin {
 
-std::string saveFolder() {
+std::string systemSaveFolder() {
   return "C:\\map\\";
 }
 

@@ -3,12 +3,36 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "files/home_folder.h"
+#include "files/path_rules.h"
 #include "files/system_error.h"
 #include "lineedit/line_limits.h"
 
 namespace torvin {
+
+namespace {
+
+std::string& redirectedSaveFolder() {
+  static std::string folder;
+  return folder;
+}
+
+}  // namespace
+
+std::string saveFolder() {
+  const std::string& redirected = redirectedSaveFolder();
+  return redirected.empty() ? systemSaveFolder() : redirected;
+}
+
+SaveFolderRedirect::SaveFolderRedirect(std::string folder) {
+  redirectedSaveFolder() = std::move(folder);
+}
+
+SaveFolderRedirect::~SaveFolderRedirect() {
+  redirectedSaveFolder().clear();
+}
 
 Result<std::string> saveLocationFor(std::string_view name) {
   const std::string folder = saveFolder();
@@ -17,6 +41,7 @@ Result<std::string> saveLocationFor(std::string_view name) {
   std::replace(typed.begin(), typed.end(), '\\', '/');  // "/" separates on Windows too
   std::string path = folder + typed;
   if (path.size() > kMaxLineLength) return systemFailure(ENAMETOOLONG);
+  if (Result<> usable = checkFilePath(path); !usable.ok()) return usable.failure();
   return path;
 }
 

@@ -7,6 +7,7 @@
 
 #include "files/atomic_file.h"
 #include "files/free_name.h"
+#include "files/path_rules.h"
 #include "files/system_error.h"
 #include "files/windows_errors.h"
 #include "text/windows_text.h"
@@ -93,12 +94,15 @@ Result<std::wstring> writeTemporary(const std::wstring& folder, std::string_view
 
 }  // namespace
 
+// A device's name is never a file's, though the system finds it.
 bool isExistingFile(const std::string& path) {
+  if (!checkFilePath(path).ok()) return false;
   const DWORD attributes = GetFileAttributesW(wideText(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 Result<> replaceFileContents(const std::string& path, std::string_view contents) {
+  if (Result<> usable = checkFilePath(path); !usable.ok()) return usable;
   const std::wstring target = wideText(path);
   if (target.empty()) return systemFailure(ENOENT);
   if (isSeparator(target.back())) return systemFailure(EISDIR);

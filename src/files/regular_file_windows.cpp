@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 
+#include "files/path_rules.h"
 #include "files/regular_file.h"
 #include "files/system_error.h"
 #include "files/windows_errors.h"
@@ -30,10 +31,11 @@ Result<> feedFile(HANDLE file, const ChunkTaker& take) {
 }  // namespace
 
 Result<> readRegularFile(const std::string& path, const ChunkTaker& take) {
+  if (Result<> usable = checkFilePath(path); !usable.ok()) return usable;
   const std::wstring wide = wideText(path);
   if (wide.empty()) return Failure{openFailureText(ENOENT)};
-  // A folder is told apart before opening; devices ("CON", "NUL") and pipes open without
-  // waiting and are refused before anything is read from them.
+  // A folder is told apart before opening; devices reached by other names and pipes open
+  // without waiting and are refused before anything is read from them.
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return systemFailure(EISDIR);

@@ -4,18 +4,26 @@
 #include <algorithm>
 #include <utility>
 
+#include "files/path_rules.h"
+
 namespace torvin {
 namespace {
 
-std::size_t commonPrefixLength(const std::string& a, const std::string& b) {
-  auto [ai, bi] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-  return static_cast<std::size_t>(ai - a.begin());
-}
-
 bool offered(const FolderEntry& entry, const std::string& typed) {
   if (entry.name == "." || entry.name == "..") return false;
-  if (entry.name.rfind(typed, 0) != 0) return false;
+  if (matchingStartLength(typed, entry.name) != typed.size()) return false;
   return entry.name[0] != '.' || (!typed.empty() && typed[0] == '.');
+}
+
+// The folder part of the line: up to its last separator, or a drive alone ("C:").
+std::size_t folderPartLength(const std::string& line) {
+  const auto separator = std::find_if(line.rbegin(), line.rend(), isPathSeparator);
+  if (separator == line.rend()) return driveLength(line);
+  return static_cast<std::size_t>(line.rend() - separator);
+}
+
+bool startsAtHome(const std::string& folder) {
+  return folder.size() >= 2 && folder[0] == '~' && isPathSeparator(folder[1]);
 }
 
 }  // namespace
@@ -31,22 +39,22 @@ void PathCompleter::reset() {
 
 std::vector<std::string> PathCompleter::matchingLines(const std::string& line,
                                                       std::string& commonLine) {
-  std::size_t slash = line.rfind('/');
-  std::string folderPart = slash == std::string::npos ? "" : line.substr(0, slash + 1);
+  std::string folderPart = line.substr(0, folderPartLength(line));
   std::string typed = line.substr(folderPart.size());
   std::string folder = folderPart.empty() ? "." : folderPart;
-  if (folder.rfind("~/", 0) == 0) folder.replace(0, 1, home_);
+  if (startsAtHome(folder)) folder.replace(0, 1, home_);
 
   std::vector<FolderEntry> entries = lister_(folder);
   std::erase_if(entries, [&](const FolderEntry& e) { return !offered(e, typed); });
-  std::sort(entries.begin(), entries.end(),
-            [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+    return listedBefore(a.name, b.name);
+  });
 
   std::vector<std::string> lines;
   std::size_t common = entries.empty() ? 0 : entries.front().name.size();
   for (const FolderEntry& e : entries) {
-    lines.push_back(folderPart + e.name + (e.isFolder ? "/" : ""));
-    common = std::min(common, commonPrefixLength(entries.front().name, e.name));
+    lines.push_back(e.isFolder ? folderPart + e.name + folderSeparator() : folderPart + e.name);
+    common = std::min(common, matchingStartLength(entries.front().name, e.name));
   }
   if (!entries.empty()) commonLine = folderPart + entries.front().name.substr(0, common);
   return lines;

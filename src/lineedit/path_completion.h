@@ -13,13 +13,15 @@ namespace torvin {
 // The entries of a folder ("." for the current one); none when it cannot be read.
 using FolderLister = std::function<std::vector<FolderEntry>(const std::string& folder)>;
 
-// The whole line is the word to complete; a leading "~/" stands for home.
+// The whole line is the word to complete; a leading "~/" stands for home. Separators, drives and
+// how names compare are the platform's (files/path_rules.h): on Windows "~\" and "C:\" work too,
+// names match without regard to case and complete as they are on disk.
 class PathCompleter {
  public:
   PathCompleter(FolderLister lister, std::string home);
 
   // What the line becomes after Tab (or Shift+Tab when backwards); nothing when
-  // no name matches. One match completes fully, a folder with its "/"; several
+  // no name matches. One match completes fully, a folder with its separator; several
   // complete their longest common prefix, and once that adds nothing, each further
   // Tab gives the next match in name order (Shift+Tab the one before).
   std::optional<std::string> complete(const std::string& line, bool backwards);

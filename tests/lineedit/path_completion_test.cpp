@@ -1,5 +1,5 @@
 // Tab completion over a real temporary folder: single and several matches, cycling, home, hidden
-// names.
+// names. A completed folder ends in the platform's separator.
 #include "lineedit/path_completion.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/folder_listing.h"
+#include "files/path_rules.h"
 
 namespace torvin {
 namespace {
@@ -54,23 +55,31 @@ class PathCompletionTest : public ::testing::Test {
 
 using Results = std::vector<std::optional<std::string>>;
 
+// A folder's name as completed.
+std::string completedFolder(const std::string& name) {
+  return name + folderSeparator();
+}
+
 TEST_F(PathCompletionTest, OneMatchCompletesFully) {
   EXPECT_EQ(press("oth", {true}), Results{"other.txt"});
   EXPECT_EQ(press("levels/b", {true}), Results{"levels/big.mz"});
 }
 
 TEST_F(PathCompletionTest, AFolderGetsItsSlash) {
-  EXPECT_EQ(press("lev", {true, true}), (Results{"levels/", "levels/big.mz"}));
+  EXPECT_EQ(press("lev", {true, true}),
+            (Results{completedFolder("levels"), completedFolder("levels") + "big.mz"}));
 }
 
 TEST_F(PathCompletionTest, SeveralMatchesCompleteTheirCommonPrefixThenCycle) {
-  EXPECT_EQ(press("ma", {true, true, true, true, true}),
-            (Results{"maze", "maze_one.mz", "maze_two.mz", "mazes/", "maze_one.mz"}));
+  EXPECT_EQ(
+      press("ma", {true, true, true, true, true}),
+      (Results{"maze", "maze_one.mz", "maze_two.mz", completedFolder("mazes"), "maze_one.mz"}));
   EXPECT_EQ(press("maze", {true, true}), (Results{"maze_one.mz", "maze_two.mz"}));
 }
 
 TEST_F(PathCompletionTest, ShiftTabCyclesBackwards) {
-  EXPECT_EQ(press("maze", {false, false, true}), (Results{"mazes/", "maze_two.mz", "mazes/"}));
+  EXPECT_EQ(press("maze", {false, false, true}),
+            (Results{completedFolder("mazes"), "maze_two.mz", completedFolder("mazes")}));
 }
 
 TEST_F(PathCompletionTest, NoMatchGivesNothing) {
@@ -83,7 +92,7 @@ TEST_F(PathCompletionTest, TildeSlashIsTheHomeFolderAndStaysTyped) {
 }
 
 TEST_F(PathCompletionTest, HiddenNamesOnlyAfterADot) {
-  EXPECT_EQ(press("", {true, true}), (Results{"home/", "levels/"}));
+  EXPECT_EQ(press("", {true, true}), (Results{completedFolder("home"), completedFolder("levels")}));
   EXPECT_EQ(press(".h", {true}), Results{".hidden.mz"});
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/windows_names.h"
 #include "mazefile/maze_file.h"
 #include "mazefile/maze_file_fixture.h"
 
@@ -53,8 +54,21 @@ TEST_F(MazeFileTest, RefusesWhatCannotBeWrittenOrRead) {
             "Not a directory");
   EXPECT_EQ(readMazeFile(pathOf("missing.mz")).reason(), "File not found");
   EXPECT_EQ(readMazeFile(pathOf("sub")).reason(), "Is a directory");
-  EXPECT_EQ(readMazeFile("NUL").reason(), "Not a regular file");
   EXPECT_EQ(contentsOf(pathOf("plain")), "a file");
+}
+
+// The system would open a device or a file's stream for these: none is read, written or made.
+TEST_F(MazeFileTest, RefusesDeviceNamesAndStreams) {
+  put(pathOf("plain.mz"), "a file");
+  for (const std::string name : {"NUL", "con.mz", "sub\\Aux .txt", "com1", "plain.mz:hidden"}) {
+    const std::string refusal(name.find(':') == std::string::npos ? kReservedDeviceName
+                                                                  : kColonInName);
+    EXPECT_EQ(readMazeFile(pathOf(name)).reason(), refusal) << name;
+    EXPECT_EQ(writeMazeFile(pathOf(name), 3, 3, kExample, fixedDraws()).reason(), refusal) << name;
+  }
+  EXPECT_EQ(readMazeFile("\\\\.\\NUL").reason(), kDevicePath);
+  EXPECT_EQ(entries(), std::vector<std::string>{"plain.mz"});
+  EXPECT_EQ(contentsOf(pathOf("plain.mz")), "a file");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# torvin.exe under Wine in an 80 x 24 tmux terminal: menus, a won Custom Game, a saved maze, Exit.
+# torvin.exe under Wine in an 80 x 24 tmux terminal: menus, a won Custom Game reached by Tab, a
+# device name refused at both prompts, a saved maze, Exit.
 # Runs inside tools/with-wine, which provides the Wine prefix (WINEPREFIX) and its server.
 set -euo pipefail
 
@@ -55,7 +56,13 @@ wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
 type_text 'C:\nothere.mz'
 keys Enter
 wait_for "Error! File not found!"
-type_text 'C:\wine-e2e.mz'
+type_text 'con'
+keys Enter
+wait_for "Error! Reserved device name!"
+# Tab completes the name as it is on disk, whatever case it is typed in.
+type_text 'c:\WINE-E'
+keys Tab
+wait_for 'c:\wine-e2e.mz'
 keys Enter
 wait_for "File Name: wine-e2e.mz"
 wait_for "Location: X= 0, Y= 1"
@@ -83,6 +90,12 @@ keys Escape
 wait_for "Quit to Menu? (y/n)"
 keys y
 wait_for "Do You Want to Save? (y/n)"
+keys y
+wait_for "Type a File Name:"
+type_text 'nul.mz'
+keys Enter
+wait_for "Error! Could not save the maze: Reserved device name!"
+wait_for "Try Another Name? (y/n)"
 keys y
 wait_for "Type a File Name:"
 type_text 'wine-e2e\small.mz'
