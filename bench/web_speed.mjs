@@ -1,7 +1,7 @@
 // The web page's speed in headless Chromium: what it transfers (gzipped), the time from the
 // start of a page load to the first menu on screen, and the time from an arrow key to the frame
 // that shows it in the editor on a 276 x 276 maze. Prints figures; asserts nothing.
-//   node bench/web_speed.mjs build-web/site
+//   node bench/web_speed.mjs build-web
 import {readFile} from 'node:fs/promises';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
@@ -11,7 +11,7 @@ import {serveSite} from '../web/test/site_server.mjs';
 const LOADS = 5;
 const KEYS = 500;
 
-const site = process.argv[2] || 'build-web/site';
+const site = process.argv[2] || 'build-web';
 const server = await serveSite(site);
 const address = `http://127.0.0.1:${server.address().port}/`;
 const chromium = await launchBrowser();

@@ -14,7 +14,7 @@ import {cellCentre, columnOf, launchBrowser, screenCells, screenText, waitForTex
 import {frameAlignment} from './frame_alignment.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const SITE = process.env.TORVIN_SITE || join(root, 'build-web/site');
+const SITE = process.env.TORVIN_SITE || join(root, 'build-web');
 const LINUX_TORVIN = process.env.TORVIN_LINUX || join(root, 'build/torvin');
 // 5 x 5: start at the left of row 1, exit at the right of row 3.
 const SMALL_MAZE = '1 1 5 5\n15#0311130111110415';
@@ -329,7 +329,7 @@ describe('the page', () => {
     await keys(page, '\r', 'ＮＥＷ  ＧＡＭＥ');
     await keys(page, DOWN + '\r', 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
     await keys(page, 'frame.mz\r', 'File Name: frame.mz');
-    const problems = await frameAlignment(page, chromium.browser, join(root, 'build-web/frame-screenshot.png'));
+    const problems = await frameAlignment(page, chromium.browser, join(root, 'build-web-cmake/frame-screenshot.png'));
     assert.deepEqual(problems, []);
     await page.browserContext().close();
   });
