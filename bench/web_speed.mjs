@@ -23,15 +23,23 @@ function percentile(values, fraction) {
 
 const ms = (value) => `${value.toFixed(1)} ms`;
 
-// Records when the first menu reaches the page's DOM, in ms from the start of the navigation.
+// Records when the first menu is drawn, in ms from the start of the navigation: the first
+// frame the terminal renders with it, whichever renderer draws it.
 function watchFirstMenu() {
-  new MutationObserver((changes, observer) => {
-    const rows = document.querySelector('.xterm-rows');
-    if (rows && rows.textContent.includes('New Game')) {
-      window.firstMenuAt = performance.now();
-      observer.disconnect();
-    }
-  }).observe(document, {childList: true, subtree: true, characterData: true});
+  const watch = () => {
+    const terminal = window.torvin?.terminal;
+    if (!terminal) return requestAnimationFrame(watch);
+    const shown = terminal.onRender(() => {
+      const buffer = terminal.buffer.active;
+      for (let y = 0; y < terminal.rows; ++y) {
+        if (!buffer.getLine(y).translateToString().includes('New Game')) continue;
+        window.firstMenuAt = performance.now();
+        shown.dispose();
+        return;
+      }
+    });
+  };
+  requestAnimationFrame(watch);
 }
 
 async function openPage(recordFiles) {
@@ -74,13 +82,12 @@ async function loadTimes() {
 }
 
 // Each key is typed at a moment spread over the frame after the one that showed the key before
-// it, as a player's keys fall at any moment. Its time runs to the first change of the
-// terminal's rows after it, made in the animation frame that paints it; the program's own part
-// runs to the moment its output is handed to the terminal.
+// it, as a player's keys fall at any moment. Its time runs to the terminal's first render after
+// it, in the animation frame that paints it; the program's own part runs to the moment its
+// output is handed to the terminal.
 function timeKeys(count) {
   return new Promise((done) => {
     const {terminal, module} = window.torvin;
-    const rows = document.querySelector('.xterm-rows');
     const frames = [];
     const programs = [];
     let sentAt = 0;
@@ -97,7 +104,7 @@ function timeKeys(count) {
     };
     const send = () => {
       if (frames.length === count) {
-        observer.disconnect();
+        rendered.dispose();
         module.pty.write = write;
         done({frames, programs});
         return;
@@ -106,12 +113,13 @@ function timeKeys(count) {
       sentAt = performance.now();
       terminal.input(frames.length < count / 2 ? '\x1b[C' : '\x1b[D');
     };
-    const observer = new MutationObserver(() => {
+    const rendered = terminal.onRender(() => {
+      if (writtenAt === 0) return;  // the cursor's blink, say: not the key's frame
       frames.push(performance.now() - sentAt);
       programs.push(writtenAt - sentAt);
+      writtenAt = 0;
       setTimeout(send, pause());
     });
-    observer.observe(rows, {childList: true, subtree: true, characterData: true});
     send();
   });
 }
@@ -125,10 +133,11 @@ async function keyToFrame() {
   await keys(']'.repeat(27) + '\x1b[A'.repeat(3), 'Maze Size: [276] by 3');
   await keys('\x1b[C' + ']'.repeat(27) + '\x1b[A'.repeat(3), 'Maze Size: 276 by [276]');
   await keys('\r', 'Location: X= 0, Y= 0');
+  const renderer = await page.evaluate(() => window.torvin.drawn?.renderer ?? 'dom');
   const {frames, programs} = await page.evaluate(timeKeys, KEYS);
   await waitForText(page, 'Location: X= 0, Y= 0');
   await context.close();
-  console.log(`Arrow key to its frame, ${KEYS} keys in the editor on a 276 x 276 maze: ` +
+  console.log(`Arrow key to its frame, ${KEYS} keys in the editor on a 276 x 276 maze, drawn with ${renderer}: ` +
               `median ${ms(percentile(frames, 0.5))}, 95th percentile ${ms(percentile(frames, 0.95))}, ` +
               `slowest ${ms(Math.max(...frames))} (goal: median within one frame, 16.7 ms)`);
   console.log(`  of which the program, to its output handed to the terminal: ` +

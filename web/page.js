@@ -22,24 +22,68 @@ function fitToStage(terminal, stage) {
   }
 }
 
-function openTerminal(stage) {
+// A script of the site, loaded only when it is needed.
+function loadScript(source) {
+  return new Promise((loaded, failed) => {
+    const script = document.createElement('script');
+    script.src = source;
+    script.onload = loaded;
+    script.onerror = () => failed(new Error(`${source} did not load`));
+    document.head.append(script);
+  });
+}
+
+// The terminal drawn with WebGL where the browser has it, else on a 2D canvas (its script is
+// fetched only then), else by xterm.js's own DOM renderer: a frame drawn in the DOM takes longer
+// than an animation frame, so a key would show a frame late. Calls `changed` with the one used.
+async function drawFast(terminal, changed) {
+  try {
+    const webgl = new WebglAddon.WebglAddon();
+    webgl.onContextLoss(() => {
+      webgl.dispose();
+      drawOnCanvas(terminal, changed);
+    });
+    terminal.loadAddon(webgl);
+    changed('webgl');
+  } catch {
+    await drawOnCanvas(terminal, changed);
+  }
+}
+
+async function drawOnCanvas(terminal, changed) {
+  try {
+    if (!window.CanvasAddon) await loadScript('addon-canvas.js');
+    terminal.loadAddon(new CanvasAddon.CanvasAddon());
+    changed('canvas');
+  } catch (error) {
+    console.warn('The terminal is drawn in the DOM:', error);
+    changed('dom');
+  }
+}
+
+async function openTerminal(stage) {
   const terminal = new Terminal({
     cols: 80, rows: 24, fontFamily: FONT, fontSize: 16, scrollback: 0,
     theme: {background: '#101418', foreground: '#e8e8e8', cursor: '#e8e8e8'},
   });
   terminal.open(document.getElementById('terminal'));
+  const drawn = {renderer: 'dom'};
+  await drawFast(terminal, (renderer) => {
+    drawn.renderer = renderer;
+    fitToStage(terminal, stage);
+  });
   const {master, slave} = openpty();
   terminal.loadAddon(master);
   fitToStage(terminal, stage);
   window.addEventListener('resize', () => fitToStage(terminal, stage));
   terminal.focus();
-  return {terminal, slave};
+  return {terminal, slave, drawn};
 }
 
 async function start() {
   await document.fonts.load(`16px ${FONT}`).catch(() => {});
   const stage = document.getElementById('stage');
-  const {terminal, slave} = openTerminal(stage);
+  const {terminal, slave, drawn} = await openTerminal(stage);
   const store = new HomeStore(HOME);
   const module = await createTorvin({
     pty: slave,
@@ -69,7 +113,7 @@ async function start() {
   window.addEventListener('pageshow', (event) => {
     if (event.persisted) location.reload();
   });
-  window.torvin = {terminal, module, store};  // for the tests and the benchmark
+  window.torvin = {terminal, module, store, drawn};  // for the tests and the benchmark
 
   await module.ccall('main', 'number', [], [], {async: true});
   if (!running) return;
