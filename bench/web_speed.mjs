@@ -51,7 +51,11 @@ async function openPage(recordFiles) {
   if (recordFiles) page.on('response', (response) => files.push(new URL(response.url()).pathname));
   await page.goto(address);
   await page.waitForFunction(() => window.firstMenuAt !== undefined, {timeout: 20000});
-  return {page, context, files};
+  // The renderer that replaces the DOM's once the first screen is up (none on an older page).
+  await page.waitForFunction(() => !window.torvin.drawn || window.torvin.drawn.settled,
+    {timeout: 20000, polling: 'raf'});
+  const settledAt = await page.evaluate(() => performance.now());
+  return {page, context, files, settledAt};
 }
 
 async function transferredSizes() {
@@ -72,13 +76,16 @@ async function transferredSizes() {
 
 async function loadTimes() {
   const times = [];
+  const settled = [];
   for (let load = 0; load < LOADS; ++load) {
-    const {page, context} = await openPage(false);
+    const {page, context, settledAt} = await openPage(false);
     times.push(await page.evaluate(() => window.firstMenuAt));
+    settled.push(settledAt);
     await context.close();
   }
   console.log(`Page load to the first menu, ${LOADS} loads: median ${ms(percentile(times, 0.5))}, ` +
-              `fastest ${ms(Math.min(...times))}, slowest ${ms(Math.max(...times))}`);
+              `fastest ${ms(Math.min(...times))}, slowest ${ms(Math.max(...times))}; ` +
+              `the faster renderer in place at ${ms(percentile(settled, 0.5))} (median)`);
 }
 
 // Each key is typed at a moment spread over the frame after the one that showed the key before

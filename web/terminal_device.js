@@ -3,8 +3,9 @@
 // in C names, is declared in src/terminal/page_pty.h.
 //
 // The page gives the module `pty` (xterm-pty's slave) and may give `beforeInputWait`, called
-// each time the program is about to wait for input: a promise it returns (a save being stored)
-// is awaited before the output is shown. The module gets `hangUp()`, which ends the input as
+// each time the program is about to wait for input, with the wait's limit in ms (negative: none,
+// the program waits for the player): a promise it returns (a save being stored) is awaited
+// before the output is shown. The module gets `hangUp()`, which ends the input as
 // a closed terminal does, and `showOutput()`, for the output of a program that has ended.
 // Ctrl+C and Ctrl+Z reach the program as keys: a page has no signals.
 
@@ -50,7 +51,7 @@ mergeInto(LibraryManager.library, {
         TorvinPty.wake = () => finish(true);
         if (timeoutMs > 0) timer = setTimeout(() => finish(false), timeoutMs);
       };
-      const before = TorvinPty.hungUp || !Module['beforeInputWait'] ? null : Module['beforeInputWait']();
+      const before = TorvinPty.hungUp || !Module['beforeInputWait'] ? null : Module['beforeInputWait'](timeoutMs);
       if (!before) return wait();
       TorvinPty.wake = () => { if (TorvinPty.hungUp) finish(true); };
       before.then(wait, wait);

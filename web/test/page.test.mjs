@@ -334,6 +334,7 @@ describe('the page', () => {
   ]) {
     it(`draws every box glyph of the frame in its cells (${renderer})`, async () => {
       const page = await openPage(null, browserSide);
+      await page.waitForFunction(() => window.torvin.drawn.settled);
       assert.equal(await page.evaluate(() => window.torvin.drawn.renderer), renderer);
       const file = join(work, 'frame.mz');
       await writeFile(file, SMALL_MAZE);
