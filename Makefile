@@ -153,9 +153,11 @@ windows-zip: windows
 	  LICENSE.txt
 
 # The web page: the program compiled to WebAssembly with Debian's Emscripten, and the static
-# site around it in build-web/site. emcc finds its JavaScript packages through NODE_PATH.
+# site around it in build-web/ (the CMake build beside it, in build-web-cmake/). emcc finds its
+# JavaScript packages through NODE_PATH.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 WEB_PORT ?= 8080
+WEB_SITE := build-web
 
 deps-web:
 	@tools/install-deps web
@@ -163,25 +165,27 @@ deps-web:
 web/node_modules/.package-lock.json: web/package-lock.json | deps-web
 	cd web && npm ci --no-audit --no-fund
 
-build-web/CMakeCache.txt: | deps-web
-	$(WEB_ENV) emcmake cmake -S . -B build-web $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
-	  -DTORVIN_TESTS=OFF $(WERROR)
+# An earlier build kept its CMake tree in build-web/, where the site now goes alone.
+build-web-cmake/CMakeCache.txt: | deps-web
+	if [ -f $(WEB_SITE)/CMakeCache.txt ]; then rm -rf $(WEB_SITE); fi
+	$(WEB_ENV) emcmake cmake -S . -B build-web-cmake $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	  -DTORVIN_TESTS=OFF -DTORVIN_SITE=$(CURDIR)/$(WEB_SITE) $(WERROR)
 
-web: build-web/CMakeCache.txt web/node_modules/.package-lock.json FORCE
-	$(WEB_ENV) cmake --build build-web -j $(JOBS)
+web: build-web-cmake/CMakeCache.txt web/node_modules/.package-lock.json FORCE
+	$(WEB_ENV) cmake --build build-web-cmake -j $(JOBS)
 
 serve-web: web
-	node web/serve.mjs build-web/site $(WEB_PORT)
+	node web/serve.mjs $(WEB_SITE) $(WEB_PORT)
 
 # The page in headless Chromium; the Linux build writes the maze files it is compared with.
 test-web: web game
-	cd web && node --test --test-concurrency=1 test/page.test.mjs
+	cd web && TORVIN_SITE=$(CURDIR)/$(WEB_SITE) node --test --test-concurrency=1 test/page.test.mjs
 
 bench-web: web
-	node bench/web_speed.mjs build-web/site
+	node bench/web_speed.mjs $(WEB_SITE)
 
 clean:
 	rm -rf build build-asan build-fuzz build-release build-debian build-libcxx build-windows \
-	  build-web
+	  build-web build-web-cmake
 
 FORCE:

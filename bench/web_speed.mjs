@@ -1,7 +1,7 @@
 // The web page's speed in headless Chromium: what it transfers (gzipped), the time from the
 // start of a page load to the first menu on screen, and the time from an arrow key to the frame
 // that shows it in the editor on a 276 x 276 maze. Prints figures; asserts nothing.
-//   node bench/web_speed.mjs build-web/site
+//   node bench/web_speed.mjs build-web
 import {readFile} from 'node:fs/promises';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
@@ -11,7 +11,7 @@ import {serveSite} from '../web/test/site_server.mjs';
 const LOADS = 5;
 const KEYS = 500;
 
-const site = process.argv[2] || 'build-web/site';
+const site = process.argv[2] || 'build-web';
 const server = await serveSite(site);
 const address = `http://127.0.0.1:${server.address().port}/`;
 const chromium = await launchBrowser();
@@ -23,15 +23,23 @@ function percentile(values, fraction) {
 
 const ms = (value) => `${value.toFixed(1)} ms`;
 
-// Records when the first menu reaches the page's DOM, in ms from the start of the navigation.
+// Records when the first menu is drawn, in ms from the start of the navigation: the first
+// frame the terminal renders with it, whichever renderer draws it.
 function watchFirstMenu() {
-  new MutationObserver((changes, observer) => {
-    const rows = document.querySelector('.xterm-rows');
-    if (rows && rows.textContent.includes('New Game')) {
-      window.firstMenuAt = performance.now();
-      observer.disconnect();
-    }
-  }).observe(document, {childList: true, subtree: true, characterData: true});
+  const watch = () => {
+    const terminal = window.torvin?.terminal;
+    if (!terminal) return requestAnimationFrame(watch);
+    const shown = terminal.onRender(() => {
+      const buffer = terminal.buffer.active;
+      for (let y = 0; y < terminal.rows; ++y) {
+        if (!buffer.getLine(y).translateToString().includes('New Game')) continue;
+        window.firstMenuAt = performance.now();
+        shown.dispose();
+        return;
+      }
+    });
+  };
+  requestAnimationFrame(watch);
 }
 
 async function openPage(recordFiles) {
@@ -43,7 +51,11 @@ async function openPage(recordFiles) {
   if (recordFiles) page.on('response', (response) => files.push(new URL(response.url()).pathname));
   await page.goto(address);
   await page.waitForFunction(() => window.firstMenuAt !== undefined, {timeout: 20000});
-  return {page, context, files};
+  // The renderer that replaces the DOM's once the first screen is up (none on an older page).
+  await page.waitForFunction(() => !window.torvin.drawn || window.torvin.drawn.settled,
+    {timeout: 20000, polling: 'raf'});
+  const settledAt = await page.evaluate(() => performance.now());
+  return {page, context, files, settledAt};
 }
 
 async function transferredSizes() {
@@ -64,23 +76,25 @@ async function transferredSizes() {
 
 async function loadTimes() {
   const times = [];
+  const settled = [];
   for (let load = 0; load < LOADS; ++load) {
-    const {page, context} = await openPage(false);
+    const {page, context, settledAt} = await openPage(false);
     times.push(await page.evaluate(() => window.firstMenuAt));
+    settled.push(settledAt);
     await context.close();
   }
   console.log(`Page load to the first menu, ${LOADS} loads: median ${ms(percentile(times, 0.5))}, ` +
-              `fastest ${ms(Math.min(...times))}, slowest ${ms(Math.max(...times))}`);
+              `fastest ${ms(Math.min(...times))}, slowest ${ms(Math.max(...times))}; ` +
+              `the faster renderer in place at ${ms(percentile(settled, 0.5))} (median)`);
 }
 
 // Each key is typed at a moment spread over the frame after the one that showed the key before
-// it, as a player's keys fall at any moment. Its time runs to the first change of the
-// terminal's rows after it, made in the animation frame that paints it; the program's own part
-// runs to the moment its output is handed to the terminal.
+// it, as a player's keys fall at any moment. Its time runs to the terminal's first render after
+// it, in the animation frame that paints it; the program's own part runs to the moment its
+// output is handed to the terminal.
 function timeKeys(count) {
   return new Promise((done) => {
     const {terminal, module} = window.torvin;
-    const rows = document.querySelector('.xterm-rows');
     const frames = [];
     const programs = [];
     let sentAt = 0;
@@ -97,7 +111,7 @@ function timeKeys(count) {
     };
     const send = () => {
       if (frames.length === count) {
-        observer.disconnect();
+        rendered.dispose();
         module.pty.write = write;
         done({frames, programs});
         return;
@@ -106,12 +120,13 @@ function timeKeys(count) {
       sentAt = performance.now();
       terminal.input(frames.length < count / 2 ? '\x1b[C' : '\x1b[D');
     };
-    const observer = new MutationObserver(() => {
+    const rendered = terminal.onRender(() => {
+      if (writtenAt === 0) return;  // the cursor's blink, say: not the key's frame
       frames.push(performance.now() - sentAt);
       programs.push(writtenAt - sentAt);
+      writtenAt = 0;
       setTimeout(send, pause());
     });
-    observer.observe(rows, {childList: true, subtree: true, characterData: true});
     send();
   });
 }
@@ -125,10 +140,11 @@ async function keyToFrame() {
   await keys(']'.repeat(27) + '\x1b[A'.repeat(3), 'Maze Size: [276] by 3');
   await keys('\x1b[C' + ']'.repeat(27) + '\x1b[A'.repeat(3), 'Maze Size: 276 by [276]');
   await keys('\r', 'Location: X= 0, Y= 0');
+  const renderer = await page.evaluate(() => window.torvin.drawn?.renderer ?? 'dom');
   const {frames, programs} = await page.evaluate(timeKeys, KEYS);
   await waitForText(page, 'Location: X= 0, Y= 0');
   await context.close();
-  console.log(`Arrow key to its frame, ${KEYS} keys in the editor on a 276 x 276 maze: ` +
+  console.log(`Arrow key to its frame, ${KEYS} keys in the editor on a 276 x 276 maze, drawn with ${renderer}: ` +
               `median ${ms(percentile(frames, 0.5))}, 95th percentile ${ms(percentile(frames, 0.95))}, ` +
               `slowest ${ms(Math.max(...frames))} (goal: median within one frame, 16.7 ms)`);
   console.log(`  of which the program, to its output handed to the terminal: ` +

@@ -22,28 +22,93 @@ function fitToStage(terminal, stage) {
   }
 }
 
+// A script of the site, loaded only when it is needed.
+function loadScript(source) {
+  return new Promise((loaded, failed) => {
+    const script = document.createElement('script');
+    script.src = source;
+    script.onload = loaded;
+    script.onerror = () => failed(new Error(`${source} did not load`));
+    document.head.append(script);
+  });
+}
+
+// The terminal drawn with WebGL where the browser has it, else on a 2D canvas, else by xterm.js's
+// own DOM renderer, which draws the first screen: a frame drawn in the DOM takes longer than an
+// animation frame, so a key would show a frame late. Each renderer's script is fetched only
+// when it is tried. Calls `changed` with the renderer in use, and once more when it is settled.
+async function drawFast(terminal, changed) {
+  try {
+    if (!window.WebglAddon) await loadScript('addon-webgl.js');
+    const webgl = new WebglAddon.WebglAddon();
+    webgl.onContextLoss(() => {
+      webgl.dispose();
+      changed('dom');
+      drawOnCanvas(terminal, changed);
+    });
+    terminal.loadAddon(webgl);
+    changed('webgl', true);
+  } catch {
+    await drawOnCanvas(terminal, changed);
+  }
+}
+
+async function drawOnCanvas(terminal, changed) {
+  try {
+    if (!window.CanvasAddon) await loadScript('addon-canvas.js');
+    terminal.loadAddon(new CanvasAddon.CanvasAddon());
+    changed('canvas', true);
+  } catch (error) {
+    console.warn('The terminal is drawn in the DOM:', error);
+    changed('dom', true);
+  }
+}
+
+// Once the terminal has drawn what it was given and the page is idle: making a WebGL context
+// can take a while, and the first screen is not kept waiting for it.
+function afterNextRender(terminal, task) {
+  const rendered = terminal.onRender(() => {
+    rendered.dispose();
+    if (window.requestIdleCallback) requestIdleCallback(task, {timeout: 1000});
+    else setTimeout(task, 100);
+  });
+}
+
 function openTerminal(stage) {
   const terminal = new Terminal({
     cols: 80, rows: 24, fontFamily: FONT, fontSize: 16, scrollback: 0,
     theme: {background: '#101418', foreground: '#e8e8e8', cursor: '#e8e8e8'},
   });
   terminal.open(document.getElementById('terminal'));
+  const drawn = {renderer: 'dom', settled: false};
+  drawn.drawFast = () => drawFast(terminal, (renderer, settled) => {
+    drawn.renderer = renderer;
+    drawn.settled = settled === true;
+    fitToStage(terminal, stage);
+  });
   const {master, slave} = openpty();
   terminal.loadAddon(master);
   fitToStage(terminal, stage);
   window.addEventListener('resize', () => fitToStage(terminal, stage));
   terminal.focus();
-  return {terminal, slave};
+  return {terminal, slave, drawn};
 }
 
 async function start() {
   await document.fonts.load(`16px ${FONT}`).catch(() => {});
   const stage = document.getElementById('stage');
-  const {terminal, slave} = openTerminal(stage);
+  const {terminal, slave, drawn} = openTerminal(stage);
   const store = new HomeStore(HOME);
   const module = await createTorvin({
     pty: slave,
-    beforeInputWait: () => store.storeChanges(),
+    beforeInputWait: (timeoutMs) => {
+      // The first screen that waits for the player is about to be shown.
+      if (timeoutMs < 0 && drawn.drawFast) {
+        afterNextRender(terminal, drawn.drawFast);
+        drawn.drawFast = null;
+      }
+      return store.storeChanges();
+    },
     preRun: [(module) => {
       module.ENV.HOME = HOME;
       store.mount(module, () => {
@@ -69,7 +134,7 @@ async function start() {
   window.addEventListener('pageshow', (event) => {
     if (event.persisted) location.reload();
   });
-  window.torvin = {terminal, module, store};  // for the tests and the benchmark
+  window.torvin = {terminal, module, store, drawn};  // for the tests and the benchmark
 
   await module.ccall('main', 'number', [], [], {async: true});
   if (!running) return;

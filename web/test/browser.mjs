@@ -16,7 +16,9 @@ export async function launchBrowser() {
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--font-render-hinting=none'],
+      '--font-render-hinting=none',
+      // WebGL in software, which Chromium no longer falls back to by itself: the pages are ours.
+      '--enable-unsafe-swiftshader'],
   });
   return {
     browser,

@@ -20,7 +20,9 @@ export async function frameAlignment(page, browser, path) {
     }
     return {clip: {x: box.left, y: box.top, width: box.width, height: box.height}, glyphs: found};
   });
-  await page.screenshot({path, clip});
+  // Taken as the page stands: a capture beyond the viewport resizes the window, and the
+  // terminal with it, while the picture is taken.
+  await page.screenshot({path, clip, captureBeyondViewport: false});
   const image = await inkOf(browser, path);
   const cellWidth = image.width / 80;
   const cellHeight = image.height / 24;

@@ -14,7 +14,7 @@ import {cellCentre, columnOf, launchBrowser, screenCells, screenText, waitForTex
 import {frameAlignment} from './frame_alignment.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const SITE = process.env.TORVIN_SITE || join(root, 'build-web/site');
+const SITE = process.env.TORVIN_SITE || join(root, 'build-web');
 const LINUX_TORVIN = process.env.TORVIN_LINUX || join(root, 'build/torvin');
 // 5 x 5: start at the left of row 1, exit at the right of row 3.
 const SMALL_MAZE = '1 1 5 5\n15#0311130111110415';
@@ -38,14 +38,15 @@ after(async () => {
   await rm(work, {recursive: true, force: true});
 });
 
-// A page of its own storage (a fresh browser context), loaded up to the main menu. Errors in
-// the page fail the test that made it.
-async function openPage(context) {
+// A page of its own storage (a fresh browser context), loaded up to the main menu, with
+// `browserSide` run in it before its scripts. Errors in the page fail the test that made it.
+async function openPage(context, browserSide) {
   context = context || await chromium.browser.createBrowserContext();
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.setViewport({width: 1000, height: 700});
+  if (browserSide) await page.evaluateOnNewDocument(browserSide);
   await page.goto(address);
   await waitForText(page, 'New Game    │', 15000);
   return page;
@@ -320,19 +321,35 @@ describe('the page', () => {
     await page.browserContext().close();
   });
 
-  it('draws every box glyph of the frame in its cells', async () => {
-    const page = await openPage();
-    const file = join(work, 'frame.mz');
-    await writeFile(file, SMALL_MAZE);
-    await (await page.$('#open-maze')).uploadFile(file);
-    await page.waitForFunction(() => document.getElementById('status').textContent.includes('frame.mz'));
-    await keys(page, '\r', 'ＮＥＷ  ＧＡＭＥ');
-    await keys(page, DOWN + '\r', 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
-    await keys(page, 'frame.mz\r', 'File Name: frame.mz');
-    const problems = await frameAlignment(page, chromium.browser, join(root, 'build-web/frame-screenshot.png'));
-    assert.deepEqual(problems, []);
-    await page.browserContext().close();
-  });
+  // A browser without WebGL 2 gets the canvas renderer, fetched only then.
+  const withoutWebgl2 = () => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...options) {
+      return type === 'webgl2' ? null : getContext.call(this, type, ...options);
+    };
+  };
+  for (const {renderer, browserSide} of [
+    {renderer: 'webgl'},
+    {renderer: 'canvas', browserSide: withoutWebgl2},
+  ]) {
+    it(`draws every box glyph of the frame in its cells (${renderer})`, async () => {
+      const page = await openPage(null, browserSide);
+      await page.waitForFunction(() => window.torvin.drawn.settled);
+      assert.equal(await page.evaluate(() => window.torvin.drawn.renderer), renderer);
+      const file = join(work, 'frame.mz');
+      await writeFile(file, SMALL_MAZE);
+      await (await page.$('#open-maze')).uploadFile(file);
+      await page.waitForFunction(() => document.getElementById('status').textContent.includes('frame.mz'));
+      await keys(page, '\r', 'ＮＥＷ  ＧＡＭＥ');
+      await keys(page, DOWN + '\r', 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
+      await keys(page, 'frame.mz\r', 'File Name: frame.mz');
+      const screenshot = join(root, `build-web-cmake/frame-screenshot-${renderer}.png`);
+      const problems = await frameAlignment(page, chromium.browser, screenshot);
+      assert.deepEqual(problems, []);
+      assert.deepEqual(page.errors, []);
+      await page.browserContext().close();
+    });
+  }
 });
 
 async function waitForFile(path) {
