@@ -149,8 +149,9 @@ test-windows: build-windows/CMakeCache.txt FORCE
 windows-zip: windows
 	rm -f $(WINDOWS_ZIP)
 	cp LICENSE build-windows/LICENSE.txt
+	sed 's/$$/\r/' packaging/copyright > build-windows/COPYRIGHT.txt
 	cd build-windows && zip -q -j torvin-windows-x86_64.zip torvin.exe ../tools/windows/README.txt \
-	  LICENSE.txt
+	  LICENSE.txt COPYRIGHT.txt
 
 # The web page: the program compiled to WebAssembly with Debian's Emscripten, and the static
 # site around it in build-web/ (the CMake build beside it, in build-web-cmake/). emcc finds its
