@@ -87,6 +87,7 @@ class DescriptorDevice final : public TerminalDevice {
 
   void suspend() override { TerminalMode::stopProcess(); }
   bool answerQueries(bool) override { return mode_.has_value(); }
+  void readMouse(bool) override {}  // reports arrive among the input bytes
 
  private:
   // What the signal handlers recorded, the end of the session first.
