@@ -88,6 +88,7 @@ class ConsoleHost {
   unsigned outputCodePage_ = 0;
   bool codePage949_ = false;
   bool vtOutput_ = false;
+  bool raw_ = false;
   bool vtInput_ = false;
   bool mouseInput_ = false;
   bool resized_ = false;

@@ -128,6 +128,7 @@ std::optional<TerminalSize> ConsoleHost::size() const {
 // The console's own selection by mouse (quick edit) is kept unless the mouse is read.
 void ConsoleHost::setRawInput(bool on) {
   if (!consoleInput_) return;
+  raw_ = on;
   if (!on) {
     SetConsoleMode(input_, inputMode_);
     vtInput_ = false;
@@ -141,7 +142,7 @@ void ConsoleHost::setRawInput(bool on) {
 
 void ConsoleHost::setMouseInput(bool on) {
   mouseInput_ = on;
-  setRawInput(true);
+  if (raw_) setRawInput(true);
 }
 
 std::size_t ConsoleHost::write(std::string_view bytes) {
