@@ -7,7 +7,7 @@
 set -euo pipefail
 LINUX=$(realpath "${1:?usage: $0 path/to/torvin [path/to/torvin.exe]}")
 WINDOWS=${2:+$(realpath "$2")}
-KEYS=${KEYS:-2000}
+KEYS=${KEYS:-30000}  # enough that the start of Wine is no more than noise
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
