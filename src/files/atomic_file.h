@@ -22,7 +22,7 @@ Result<> replaceFileContents(const std::string& path, std::string_view contents)
 // Writes `contents` as replaceFileContents does, then gives the complete file the first name
 // of folder/stem + extension, folder/stem-2 + extension, stem-3 ... that does not exist yet.
 // Never replaces a file, even one that appears meanwhile; creates missing folders. Gives the
-// path of the file created.
+// path of the file created, in the system's own separators.
 Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
                                         std::string_view extension, std::string_view contents);
 

@@ -137,6 +137,7 @@ Result<std::string> createUnderFreeName(const std::string& folder, std::string_v
     std::string candidate = numberedName(folder, stem, extension, number);
     if (MoveFileExW(temporary.value().c_str(), wideText(candidate).c_str(),
                     MOVEFILE_WRITE_THROUGH)) {
+      std::replace(candidate.begin(), candidate.end(), '/', '\\');  // as Windows shows paths
       return candidate;
     }
     const DWORD error = GetLastError();

@@ -37,9 +37,11 @@ class KeyRecordMapper {
   explicit KeyRecordMapper(CharacterEncoder encode = utf8Of) : encode_(std::move(encode)) {}
 
   std::vector<InputKey> map(const KeyRecord& record);
+  // One typed UTF-16 unit as bytes of the screen's encoding; a surrogate pair comes out
+  // with its second unit. For consoles whose keys arrive as VT sequences.
+  std::string textOf(char16_t unit);
 
  private:
-  std::string textOf(char16_t unit);
   std::vector<InputKey> keysOf(const KeyRecord& record);
 
   CharacterEncoder encode_;

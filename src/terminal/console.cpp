@@ -104,6 +104,7 @@ void Console::reportMouse(bool on) {
   if (on == reportingMouse_) return;
   reportingMouse_ = on;
   if (!terminal_) return;
+  device_->readMouse(on);
   if (!on) clearTerminalUndo(TerminalUndoSlot::MouseReporting);
   pending_ += on ? kMouseOn : kMouseOff;
   flush();

@@ -1,9 +1,10 @@
-// The Windows console itself: modes and code pages kept and put back, key events, frames out.
+// The Windows console itself: modes and code pages kept and put back, input events, frames out.
 #include <windows.h>
 
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 
 #include "terminal/console_host.h"
 #include "terminal/console_sequences.h"
@@ -12,17 +13,21 @@
 namespace torvin {
 namespace {
 
-// How long the window-closing handler waits for the program to put the console back.
-constexpr DWORD kCloseGraceMs = 2000;
+// How long the window-closing handler holds the process for the program to put the
+// console back and keep an unsaved maze: Windows ends it anyway after 5 seconds.
+constexpr DWORD kCloseGraceMs = 4000;
 constexpr DWORD kRecordsPerRead = 64;
 constexpr std::size_t kLargestWrite = 1 << 20;
+// What a console program ended by Ctrl+C or its window ends with.
+constexpr UINT kControlCExit = 0xC000013A;
 
 std::atomic<int> gTerminationSignal{0};
-HANDLE gInterrupt = nullptr;  // signalled by the control handler, wakes the key reader
-HANDLE gRestored = nullptr;   // signalled once the console is put back
+HANDLE gInterrupt = nullptr;  // signalled by the control handler, wakes the readers
+HANDLE gFinished = nullptr;   // signalled once the program has done all it must
 
-// Runs on a thread of its own. The reader ends the session; for a closing window
-// the process is ended when this returns, so it waits for the console to be restored.
+// Runs on a thread of its own, and stays installed until the process ends, so that a
+// window closed while the maze is kept waits for the write. Windows ends the process as
+// soon as a closing event's handler returns: it returns once the program is finished.
 BOOL WINAPI onControl(DWORD event) {
   int signal = SIGTERM;
   if (event == CTRL_C_EVENT) signal = SIGINT;
@@ -30,14 +35,39 @@ BOOL WINAPI onControl(DWORD event) {
   int none = 0;
   gTerminationSignal.compare_exchange_strong(none, signal);
   SetEvent(gInterrupt);
-  if (signal == SIGTERM) WaitForSingleObject(gRestored, kCloseGraceMs);
+  if (signal == SIGTERM) WaitForSingleObject(gFinished, kCloseGraceMs);
   return TRUE;
+}
+
+void catchControlEvents() {
+  static const bool caught = [] {
+    gInterrupt = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    gFinished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    return SetConsoleCtrlHandler(onControl, TRUE) != FALSE;
+  }();
+  static_cast<void>(caught);
+}
+
+bool isConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != FALSE;
 }
 
 KeyRecord keyRecordOf(const KEY_EVENT_RECORD& event) {
   return KeyRecord{event.bKeyDown != FALSE, event.wRepeatCount, event.wVirtualKeyCode,
                    static_cast<char16_t>(event.uChar.UnicodeChar),
                    (event.dwControlKeyState & SHIFT_PRESSED) != 0};
+}
+
+// Positions count in the screen buffer; reports count in the visible window.
+MouseRecord mouseRecordOf(const MOUSE_EVENT_RECORD& event, int windowTop) {
+  return MouseRecord{event.dwMousePosition.X,
+                     event.dwMousePosition.Y - windowTop,
+                     event.dwButtonState & 0xFFFF,
+                     (event.dwEventFlags & MOUSE_MOVED) != 0,
+                     (event.dwEventFlags & MOUSE_WHEELED) != 0,
+                     (event.dwEventFlags & MOUSE_HWHEELED) != 0,
+                     static_cast<SHORT>(HIWORD(event.dwButtonState))};
 }
 
 void clearWithoutVt(HANDLE output) {
@@ -53,26 +83,25 @@ void clearWithoutVt(HANDLE output) {
 }  // namespace
 
 std::unique_ptr<ConsoleHost> ConsoleHost::attach(void* input, void* output) {
-  DWORD mode = 0;
-  if (!GetConsoleMode(input, &mode) || !GetConsoleMode(output, &mode)) return nullptr;
-  return std::unique_ptr<ConsoleHost>(new ConsoleHost(input, output));
+  const bool consoleInput = isConsole(input);
+  const bool consoleOutput = isConsole(output);
+  if (!consoleInput && !consoleOutput) return nullptr;
+  return std::unique_ptr<ConsoleHost>(new ConsoleHost(input, output, consoleInput, consoleOutput));
 }
 
-ConsoleHost::ConsoleHost(void* input, void* output) : input_(input), output_(output) {
-  GetConsoleMode(input_, &inputMode_);
-  GetConsoleMode(output_, &outputMode_);
+ConsoleHost::ConsoleHost(void* input, void* output, bool consoleInput, bool consoleOutput)
+    : input_(input), output_(output), consoleInput_(consoleInput), consoleOutput_(consoleOutput) {
+  if (consoleInput_) GetConsoleMode(input_, &inputMode_);
+  if (consoleOutput_) GetConsoleMode(output_, &outputMode_);
   inputCodePage_ = GetConsoleCP();
   outputCodePage_ = GetConsoleOutputCP();
+  catchControlEvents();
 
-  if (gInterrupt == nullptr) gInterrupt = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  if (gRestored == nullptr) gRestored = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  ResetEvent(gRestored);
-  SetConsoleCtrlHandler(onControl, TRUE);
-
-  const DWORD output_mode = ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT;
-  vtOutput_ = SetConsoleMode(output_, output_mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != FALSE;
-  if (!vtOutput_) SetConsoleMode(output_, output_mode);
-
+  if (consoleOutput_) {
+    const DWORD mode = ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT;
+    vtOutput_ = SetConsoleMode(output_, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != FALSE;
+    if (!vtOutput_) SetConsoleMode(output_, mode);
+  }
   codePage949_ = outputCodePage_ == kKoreanCodePage;
   if (!codePage949_) {
     SetConsoleOutputCP(CP_UTF8);
@@ -83,30 +112,42 @@ ConsoleHost::ConsoleHost(void* input, void* output) : input_(input), output_(out
 ConsoleHost::~ConsoleHost() {
   SetConsoleOutputCP(outputCodePage_);
   SetConsoleCP(inputCodePage_);
-  SetConsoleMode(output_, outputMode_);
-  SetConsoleMode(input_, inputMode_);
-  SetConsoleCtrlHandler(onControl, FALSE);
-  SetEvent(gRestored);
+  if (consoleOutput_) SetConsoleMode(output_, outputMode_);
+  if (consoleInput_) SetConsoleMode(input_, inputMode_);
 }
 
 std::optional<TerminalSize> ConsoleHost::size() const {
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleScreenBufferInfo(output_, &info)) return std::nullopt;
+  if (!consoleOutput_ || !GetConsoleScreenBufferInfo(output_, &info)) return std::nullopt;
   const int columns = info.srWindow.Right - info.srWindow.Left + 1;
   const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
   if (columns <= 0 || rows <= 0) return std::nullopt;
   return TerminalSize{columns, rows};
 }
 
+// The console's own selection by mouse (quick edit) is kept unless the mouse is read.
 void ConsoleHost::setRawInput(bool on) {
+  if (!consoleInput_) return;
+  raw_ = on;
+  if (!on) {
+    SetConsoleMode(input_, inputMode_);
+    vtInput_ = false;
+    return;
+  }
   const DWORD raw = ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
-                    (inputMode_ & ENABLE_QUICK_EDIT_MODE);
-  SetConsoleMode(input_, on ? raw : inputMode_);
+                    (mouseInput_ ? ENABLE_MOUSE_INPUT : (inputMode_ & ENABLE_QUICK_EDIT_MODE));
+  vtInput_ = SetConsoleMode(input_, raw | ENABLE_VIRTUAL_TERMINAL_INPUT) != FALSE;
+  if (!vtInput_) SetConsoleMode(input_, raw);
+}
+
+void ConsoleHost::setMouseInput(bool on) {
+  mouseInput_ = on;
+  if (raw_) setRawInput(true);
 }
 
 std::size_t ConsoleHost::write(std::string_view bytes) {
   std::size_t cleared = 0;
-  if (!vtOutput_ && bytes.starts_with(kClearAndHome)) {
+  if (consoleOutput_ && !vtOutput_ && bytes.starts_with(kClearAndHome)) {
     clearWithoutVt(output_);
     cleared = kClearAndHome.size();
     bytes.remove_prefix(cleared);
@@ -118,19 +159,26 @@ std::size_t ConsoleHost::write(std::string_view bytes) {
   return cleared + written;
 }
 
-HostInput ConsoleHost::read(int milliseconds, std::vector<KeyRecord>& keys) {
+HostInput ConsoleHost::read(int milliseconds, std::vector<HostEvent>& events) {
   const HANDLE waitOn[] = {gInterrupt, input_};
   const DWORD limit = milliseconds < 0 ? INFINITE : static_cast<DWORD>(milliseconds);
   const DWORD woken = WaitForMultipleObjects(2, waitOn, FALSE, limit);
   if (terminationSignal() != 0) return HostInput::Interrupt;
-  if (woken != WAIT_OBJECT_0 + 1) return HostInput::TimedOut;
+  if (woken == WAIT_TIMEOUT) return HostInput::TimedOut;
+  if (woken != WAIT_OBJECT_0 + 1) return HostInput::Failed;
 
   INPUT_RECORD records[kRecordsPerRead];
   DWORD count = 0;
-  if (!ReadConsoleInputW(input_, records, kRecordsPerRead, &count)) return HostInput::Interrupt;
+  if (!ReadConsoleInputW(input_, records, kRecordsPerRead, &count)) return HostInput::Failed;
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  const int windowTop = GetConsoleScreenBufferInfo(output_, &info) ? info.srWindow.Top : 0;
   for (DWORD i = 0; i < count; ++i) {
-    if (records[i].EventType == KEY_EVENT) keys.push_back(keyRecordOf(records[i].Event.KeyEvent));
-    if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) resized_ = true;
+    const INPUT_RECORD& record = records[i];
+    if (record.EventType == KEY_EVENT) events.push_back({keyRecordOf(record.Event.KeyEvent), {}});
+    if (record.EventType == MOUSE_EVENT && mouseInput_) {
+      events.push_back({{}, mouseRecordOf(record.Event.MouseEvent, windowTop)});
+    }
+    if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) resized_ = true;
   }
   return HostInput::Events;
 }
@@ -141,15 +189,18 @@ bool ConsoleHost::takeResize() {
   return resized;
 }
 
-bool ConsoleHost::setVtInput(bool on) {
-  DWORD mode = 0;
-  if (!GetConsoleMode(input_, &mode)) return false;
-  mode = on ? mode | ENABLE_VIRTUAL_TERMINAL_INPUT : mode & ~DWORD{ENABLE_VIRTUAL_TERMINAL_INPUT};
-  return SetConsoleMode(input_, mode) != FALSE;
-}
-
 int ConsoleHost::terminationSignal() {
   return gTerminationSignal.load();
+}
+
+void* ConsoleHost::terminationEvent() {
+  return gInterrupt;
+}
+
+void ConsoleHost::endTerminated() {
+  std::fflush(nullptr);
+  if (gFinished != nullptr) SetEvent(gFinished);
+  ExitProcess(kControlCExit);
 }
 
 }  // namespace torvin

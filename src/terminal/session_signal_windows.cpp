@@ -1,16 +1,23 @@
-// A console session on Windows ends by its input or its window, never by a signal (Windows).
+// How a session ended by Ctrl+C, Ctrl+Break or a closed window is seen, and ended, once the
+// console is put back (Windows).
+#include <csignal>
+
+#include "terminal/console_host.h"
 #include "terminal/session_signal.h"
 
 namespace torvin {
 
 int sessionEndingSignal() {
-  return 0;
+  return ConsoleHost::terminationSignal();
 }
 
+// The window closed, or the user logged off or shut down.
 bool sessionHungUp() {
-  return false;
+  return ConsoleHost::terminationSignal() == SIGTERM;
 }
 
-void endBySessionSignal(int) {}
+void endBySessionSignal(int) {
+  ConsoleHost::endTerminated();
+}
 
 }  // namespace torvin

@@ -15,7 +15,7 @@ namespace torvin {
 
 // What a wait for input ended with.
 enum class DeviceEvent {
-  Input,       // bytes or keys arrived (on a console, possibly none that type anything)
+  Input,       // bytes or keys arrived
   TimedOut,    // nothing arrived within the time
   InputEnded,  // the input reached its end or can no longer be read
   Terminate,   // the program is asked to end (Ctrl+C, a closed terminal): see DeviceRead::signal
@@ -58,6 +58,9 @@ class TerminalDevice {
   // Turns on (or off) the terminal's answers to queries such as the cursor position,
   // which then arrive as input bytes; false where none can come.
   virtual bool answerQueries(bool on) = 0;
+  // Mouse input read (on) or left to the terminal's own use, such as selecting text (off),
+  // alongside the reports the console asks the terminal for.
+  virtual void readMouse(bool on) = 0;
 };
 
 // Standard input and output.

@@ -87,6 +87,7 @@ class DescriptorDevice final : public TerminalDevice {
 
   void suspend() override { TerminalMode::stopProcess(); }
   bool answerQueries(bool /*on*/) override { return mode_.has_value(); }
+  void readMouse(bool /*on*/) override {}  // reports arrive among the input bytes
 
  private:
   // What the signal handlers recorded, the end of the session first.

@@ -52,7 +52,8 @@ class PageDevice final : public TerminalDevice {
   }
 
   void suspend() override {}
-  bool answerQueries(bool) override { return true; }
+  bool answerQueries(bool /*on*/) override { return true; }
+  void readMouse(bool /*on*/) override {}  // the page sends reports among the input bytes
 };
 
 }  // namespace

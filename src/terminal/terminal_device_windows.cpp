@@ -1,12 +1,15 @@
-// The terminal device on Windows: a console's key events, or plain bytes from a file or pipe.
+// The terminal device on Windows: a console's input events, or plain bytes from a file or pipe.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <string>
 
 #include "keys/key_record.h"
+#include "keys/mouse_record.h"
 #include "terminal/console_host.h"
 #include "terminal/terminal_device.h"
 #include "terminal/terminal_undo.h"
@@ -18,6 +21,10 @@ namespace {
 constexpr int kPollStepMs = 5;
 constexpr unsigned kReadSize = 4096;
 constexpr std::size_t kLargestWrite = 1 << 20;
+constexpr std::uint16_t kVkTab = 0x09;
+// What a terminal sends for Shift+Tab: a console that takes VT input but types plain
+// characters gives a Tab with Shift held instead.
+constexpr std::string_view kBackTabSequence = "\x1b[Z";
 
 HANDLE handleOf(int fd) {
   return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
@@ -39,8 +46,9 @@ std::string codePage949Of(char32_t codePoint) {
   return std::string(bytes, static_cast<std::size_t>(std::max(length, 0)));
 }
 
-// For input that is not a console: whether bytes can be read within the time.
-bool bytesWaiting(HANDLE input, int milliseconds) {
+// For input that is not a console: whether bytes can be read within the time. With a
+// console on the output, Ctrl+C or the window closing (the interrupt) ends the wait too.
+bool bytesWaiting(HANDLE input, HANDLE interrupt, int milliseconds) {
   switch (GetFileType(input)) {
     case FILE_TYPE_PIPE:
       for (int waited = 0;; waited += kPollStepMs) {
@@ -48,17 +56,34 @@ bool bytesWaiting(HANDLE input, int milliseconds) {
         if (!PeekNamedPipe(input, nullptr, 0, nullptr, &available, nullptr)) return true;
         if (available > 0) return true;
         if (milliseconds >= 0 && waited >= milliseconds) return false;
-        Sleep(kPollStepMs);
+        if (interrupt == nullptr) {
+          Sleep(kPollStepMs);
+        } else if (WaitForSingleObject(interrupt, kPollStepMs) == WAIT_OBJECT_0) {
+          return true;
+        }
       }
-    case FILE_TYPE_CHAR:
-      return WaitForSingleObject(input, milliseconds < 0 ? INFINITE : milliseconds) ==
-             WAIT_OBJECT_0;
+    case FILE_TYPE_CHAR: {
+      const HANDLE waitOn[] = {input, interrupt};
+      const DWORD limit = milliseconds < 0 ? INFINITE : static_cast<DWORD>(milliseconds);
+      return WaitForMultipleObjects(interrupt == nullptr ? 1 : 2, waitOn, FALSE, limit) !=
+             WAIT_TIMEOUT;
+    }
     default:
       return true;  // a file: a read answers at once, at worst with its end
   }
 }
 
-// A console: its key events become keys, and its window has a size.
+DeviceRead terminated(int signal) {
+  return DeviceRead{DeviceEvent::Terminate, {}, {}, signal};
+}
+
+// What one console event gives: bytes for the key decoder, or keys already decoded.
+struct EventInput {
+  std::string bytes;
+  std::vector<InputKey> keys;
+};
+
+// A console: its key and mouse events become input, and its window has a size.
 class ConsoleDevice final : public TerminalDevice {
  public:
   ConsoleDevice(std::unique_ptr<ConsoleHost> host, int outputFd)
@@ -75,71 +100,103 @@ class ConsoleDevice final : public TerminalDevice {
   bool showsCodePage949() const override { return host_->showsCodePage949(); }
   void setRawMode(bool on) override { host_->setRawInput(on); }
 
+  // Events that type nothing (key releases, focus) are waited past, so that Input always
+  // brings something; a failed wait or read ends the input instead of passing for time.
   DeviceRead read(int milliseconds) override {
-    if (int signal = ConsoleHost::terminationSignal(); signal != 0) {
-      return DeviceRead{DeviceEvent::Terminate, {}, {}, signal};
-    }
-    if (host_->takeResize()) return DeviceRead{DeviceEvent::Resize};
-    std::vector<KeyRecord> records;
-    switch (host_->read(milliseconds, records)) {
-      case HostInput::TimedOut:
-        return DeviceRead{DeviceEvent::TimedOut};
-      case HostInput::Interrupt:
-        if (int signal = ConsoleHost::terminationSignal(); signal != 0) {
-          return DeviceRead{DeviceEvent::Terminate, {}, {}, signal};
-        }
-        return DeviceRead{DeviceEvent::InputEnded};
-      case HostInput::Events:
-        break;
-    }
-    DeviceRead input{DeviceEvent::Input};
-    for (const KeyRecord& record : records) {
-      if (!answering_) {
-        const std::vector<InputKey> keys = mapper_.map(record);
-        input.keys.insert(input.keys.end(), keys.begin(), keys.end());
-      } else if (record.keyDown && record.character != 0) {
-        input.bytes += utf8Of(record.character);  // an answer, or keys as VT sequences
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
+    for (;;) {
+      if (int signal = ConsoleHost::terminationSignal(); signal != 0) return terminated(signal);
+      if (host_->takeResize()) return DeviceRead{DeviceEvent::Resize};
+      if (!pending_.empty()) return takeInput();
+      int left = -1;
+      if (milliseconds >= 0) {
+        const auto remaining =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        left = static_cast<int>(std::max<std::chrono::milliseconds::rep>(remaining.count(), 0));
+      }
+      std::vector<HostEvent> events;
+      switch (host_->read(left, events)) {
+        case HostInput::TimedOut:
+          return DeviceRead{DeviceEvent::TimedOut};
+        case HostInput::Interrupt:
+          return terminated(ConsoleHost::terminationSignal());
+        case HostInput::Failed:
+          return DeviceRead{DeviceEvent::InputEnded};
+        case HostInput::Events:
+          break;
+      }
+      for (const HostEvent& event : events) {
+        EventInput input = inputOf(event);
+        if (!input.bytes.empty() || !input.keys.empty()) pending_.push_back(std::move(input));
       }
     }
-    return input;
   }
 
   std::size_t write(std::string_view bytes) override { return host_->write(bytes); }
   std::optional<TerminalSize> size() const override { return host_->size(); }
   void suspend() override {}  // Windows consoles have no job control
 
-  // Only a console with VT input answers; one in code page 949 is not asked, and its
-  // glyphs are taken as two columns wide, the code page's own width.
-  bool answerQueries(bool on) override {
-    if (on) {
-      answering_ = !host_->showsCodePage949() && host_->setVtInput(true);
-      return answering_;
-    }
-    if (answering_) host_->setVtInput(false);
-    answering_ = false;
-    return true;
-  }
+  // A console with VT input answers in its input, in code page 949 too.
+  bool answerQueries(bool) override { return host_->hasVtInput(); }
+  void readMouse(bool on) override { host_->setMouseInput(on); }
 
  private:
+  // With VT input, characters (escape sequences among them) go to the key decoder as
+  // bytes; keys that type nothing still come decoded where a console leaves them so.
+  EventInput inputOf(const HostEvent& event) {
+    if (event.mouse) return EventInput{mouse_.report(*event.mouse), {}};
+    const KeyRecord& key = *event.key;
+    if (!host_->hasVtInput() || !key.keyDown || key.character == 0) {
+      return EventInput{{}, mapper_.map(key)};
+    }
+    std::string text = key.virtualKey == kVkTab && key.shift ? std::string(kBackTabSequence)
+                                                             : mapper_.textOf(key.character);
+    std::string bytes;
+    for (int i = 0; i < std::max<int>(key.repeatCount, 1); ++i)
+      bytes += text;
+    return EventInput{std::move(bytes), {}};
+  }
+
+  // The oldest events that are all bytes or all keys, so that their order is kept.
+  DeviceRead takeInput() {
+    DeviceRead input{DeviceEvent::Input};
+    while (!pending_.empty()) {
+      EventInput& next = pending_.front();
+      const bool bytes = !next.bytes.empty();
+      if ((bytes && !input.keys.empty()) || (!bytes && !input.bytes.empty())) break;
+      input.bytes += next.bytes;
+      input.keys.insert(input.keys.end(), next.keys.begin(), next.keys.end());
+      pending_.pop_front();
+    }
+    return input;
+  }
+
   std::unique_ptr<ConsoleHost> host_;
   int outputFd_;
   KeyRecordMapper mapper_;
-  bool answering_ = false;  // VT input is on: what is typed arrives as characters
+  MouseRecordReporter mouse_;
+  std::deque<EventInput> pending_;  // read from the console, not yet given
 };
 
-// A file, a pipe or any other handle that is not a console: plain bytes.
+// A file, a pipe or any other input that is not a console: plain bytes. The output may
+// still be a console (host), set up to show the screens.
 class HandleDevice final : public TerminalDevice {
  public:
-  HandleDevice(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd) {}
+  HandleDevice(int inputFd, int outputFd, std::unique_ptr<ConsoleHost> host)
+      : inputFd_(inputFd), outputFd_(outputFd), host_(std::move(host)) {}
 
   bool isTerminal() const override { return false; }
-  bool showsCodePage949() const override { return GetConsoleOutputCP() == kKoreanCodePage; }
+  bool showsCodePage949() const override {
+    return host_ ? host_->showsCodePage949() : GetConsoleOutputCP() == kKoreanCodePage;
+  }
   void setRawMode(bool) override {}
 
   DeviceRead read(int milliseconds) override {
-    if (!bytesWaiting(handleOf(inputFd_), milliseconds)) {
-      return DeviceRead{DeviceEvent::TimedOut};
-    }
+    const HANDLE interrupt = host_ ? ConsoleHost::terminationEvent() : nullptr;
+    const bool ready = bytesWaiting(handleOf(inputFd_), interrupt, milliseconds);
+    if (int signal = ConsoleHost::terminationSignal(); signal != 0) return terminated(signal);
+    if (!ready) return DeviceRead{DeviceEvent::TimedOut};
     char buffer[kReadSize];
     const int count = _read(inputFd_, buffer, kReadSize);
     if (count <= 0) return DeviceRead{DeviceEvent::InputEnded};
@@ -149,6 +206,7 @@ class HandleDevice final : public TerminalDevice {
   }
 
   std::size_t write(std::string_view bytes) override {
+    if (host_) return host_->write(bytes);
     const auto chunk = static_cast<unsigned>(std::min(bytes.size(), kLargestWrite));
     const int count = _write(outputFd_, bytes.data(), chunk);
     return count > 0 ? static_cast<std::size_t>(count) : 0;
@@ -157,10 +215,12 @@ class HandleDevice final : public TerminalDevice {
   std::optional<TerminalSize> size() const override { return std::nullopt; }
   void suspend() override {}
   bool answerQueries(bool) override { return false; }
+  void readMouse(bool /*on*/) override {}
 
  private:
   int inputFd_;
   int outputFd_;
+  std::unique_ptr<ConsoleHost> host_;
 };
 
 }  // namespace
@@ -169,10 +229,11 @@ std::unique_ptr<TerminalDevice> openDevice(int inputFd, int outputFd) {
   // Bytes pass unchanged: no CR LF for a line feed, and no end of input at 0x1A.
   _setmode(inputFd, _O_BINARY);
   _setmode(outputFd, _O_BINARY);
-  if (auto host = ConsoleHost::attach(handleOf(inputFd), handleOf(outputFd))) {
+  auto host = ConsoleHost::attach(handleOf(inputFd), handleOf(outputFd));
+  if (host && host->isInteractive()) {
     return std::make_unique<ConsoleDevice>(std::move(host), outputFd);
   }
-  return std::make_unique<HandleDevice>(inputFd, outputFd);
+  return std::make_unique<HandleDevice>(inputFd, outputFd, std::move(host));
 }
 
 std::unique_ptr<TerminalDevice> openStandardDevice() {

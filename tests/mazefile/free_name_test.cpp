@@ -25,6 +25,10 @@ class FreeNameTest : public MazeFileTest {
     const std::string text = contentsOf(path);
     return text.substr(std::min(text.size(), text.find('\n') + 1));
   }
+  // As the system writes paths: "\" on Windows, "/" elsewhere.
+  static std::string native(const std::string& path) {
+    return testing::utf8(testing::pathFromUtf8(path).make_preferred());
+  }
   static Result<std::string> keep(const std::string& folder) {
     return writeMazeFileUnderFreeName(folder, "recovered", 3, 3, kExample);
   }
@@ -36,11 +40,11 @@ TEST_F(FreeNameTest, TakesTheFirstFreeNameAndLeavesEveryOtherFileAlone) {
 
   const Result<std::string> first = keep(top_);
   ASSERT_TRUE(first.ok()) << first.reason();
-  EXPECT_EQ(first.value(), top_ + "/recovered-2.mz");  // "/" on every platform
+  EXPECT_EQ(first.value(), native(top_ + "/recovered-2.mz"));
   EXPECT_EQ(bodyOf(first.value()), kExampleBody);
   const Result<std::string> second = keep(top_);
   ASSERT_TRUE(second.ok()) << second.reason();
-  EXPECT_EQ(second.value(), top_ + "/recovered-4.mz");
+  EXPECT_EQ(second.value(), native(top_ + "/recovered-4.mz"));
   EXPECT_EQ(bodyOf(second.value()), kExampleBody);
 
   EXPECT_EQ(contentsOf(pathOf("recovered.mz")), "mine");
@@ -52,7 +56,7 @@ TEST_F(FreeNameTest, TakesTheFirstFreeNameAndLeavesEveryOtherFileAlone) {
 TEST_F(FreeNameTest, CreatesMissingFoldersAndGivesTheReasonItCannot) {
   const Result<std::string> made = keep(pathOf("home/map"));
   ASSERT_TRUE(made.ok()) << made.reason();
-  EXPECT_EQ(made.value(), pathOf("home/map") + "/recovered.mz");
+  EXPECT_EQ(made.value(), native(pathOf("home/map") + "/recovered.mz"));
 
   put(pathOf("file"), "not a folder");
   const Result<std::string> refused = keep(pathOf("file"));

@@ -29,6 +29,7 @@ class ScriptedDevice final : public TerminalDevice {
     terminal_.answering_ = on && terminal_.isTerminal_;
     return terminal_.isTerminal_;
   }
+  void readMouse(bool on) override { terminal_.readsMouse_ = on; }
 
  private:
   ScriptedTerminal& terminal_;

@@ -51,6 +51,8 @@ class ScriptedTerminal {
   // How many input bytes the console has read so far.
   std::size_t bytesRead() const { return bytesRead_; }
   bool raw() const { return raw_; }
+  // Whether the console has the device read the mouse now.
+  bool readsMouse() const { return readsMouse_; }
   // For each time the process was stopped: how much had been written by then.
   const std::vector<std::size_t>& suspensions() const { return suspensions_; }
   // Whether raw mode was on while the process was stopped.
@@ -76,6 +78,7 @@ class ScriptedTerminal {
   bool codePage949_ = false;
   bool raw_ = false;
   bool answering_ = false;
+  bool readsMouse_ = false;
   std::vector<std::size_t> suspensions_;
   bool rawWhileStopped_ = false;
   TerminalSize size_{80, 24};

@@ -88,6 +88,17 @@ TEST(TerminalEventsTest, AnEndingSignalEndsTheSessionWithThatSignal) {
   }
 }
 
+// A console that gives mouse events only when asked (Windows) reads them just while reported.
+TEST(TerminalEventsTest, TheDeviceReadsTheMouseOnlyWhileItIsReported) {
+  ScriptedTerminal terminal("", true);
+  Console console(terminal.device(), Rendition::Utf8Narrow);
+  EXPECT_FALSE(terminal.readsMouse());
+  console.reportMouse(true);
+  EXPECT_TRUE(terminal.readsMouse());
+  console.reportMouse(false);
+  EXPECT_FALSE(terminal.readsMouse());
+}
+
 TEST(TerminalEventsTest, TheWayOutTurnsTheMouseOff) {
   ScriptedTerminal terminal("", true);
   {

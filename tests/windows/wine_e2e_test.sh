@@ -6,38 +6,16 @@ set -euo pipefail
 
 TORVIN_EXE=$(realpath "${1:?usage: $0 path/to/torvin.exe version}")
 VERSION_TEXT="Ver ${2:?usage: $0 path/to/torvin.exe version}"
-: "${WINEPREFIX:?run through tools/with-wine}"
-DRIVE_C=$WINEPREFIX/drive_c
 WORK=$(mktemp -d)
-export TMUX_TMPDIR=$WORK
 SESSION=wine
 STATUS_FILE=$WORK/status
+source "$(dirname "$0")/wine_lib.sh"
 
 cleanup() {
   tmux kill-server 2>/dev/null || true
   rm -rf "$WORK" "$DRIVE_C/map/wine-e2e" "$DRIVE_C/wine-e2e.mz"
 }
 trap cleanup EXIT
-
-screen() { tmux capture-pane -p -t "$SESSION"; }
-keys() { tmux send-keys -t "$SESSION" "$@"; }
-type_text() { tmux send-keys -t "$SESSION" -l "$1"; }
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "---- screen ----" >&2
-  screen >&2 || true
-  exit 1
-}
-
-# Wine is slower to start and to draw than a native program: waits are generous.
-wait_for() {
-  for _ in $(seq 300); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "timed out waiting for: $1"
-}
 
 # 5 x 5, multipliers 1: start at the left of row 1, exit at the right of row 3.
 printf '1 1 5 5\n15#0311130111110415' > "$DRIVE_C/wine-e2e.mz"

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# torvin.exe under Wine in an 80 x 24 tmux terminal, started by a helper in the same console
+# that notes the console's modes and code pages before and after: Exit and Ctrl+C leave them
+# as they were; Ctrl+C keeps the unsaved maze under free names; code page 949 shows the
+# screens and is kept; piped input with CR LF line ends drives the menus on a console.
+# Runs inside tools/with-wine, which provides the Wine prefix (WINEPREFIX) and its server.
+set -euo pipefail
+usage="usage: $0 path/to/torvin.exe path/to/console_session.exe version"
+TORVIN_EXE=$(winepath -w "$(realpath "${1:?$usage}")" 2>/dev/null)
+SESSION_EXE=$(realpath "${2:?$usage}")
+VERSION_TEXT="Ver ${3:?$usage}"
+WORK=$(mktemp -d)
+SESSION=wine
+REPORT=$WORK/report
+REPORT_WIN=$(winepath -w "$REPORT" 2>/dev/null)
+FAIL_ALSO_SHOWS=$REPORT
+source "$(dirname "$0")/wine_lib.sh"
+
+cleanup() {
+  tmux kill-server 2>/dev/null || true
+  rm -rf "$WORK" "$DRIVE_C/map/recovered.mz" "$DRIVE_C/map/recovered-2.mz" "$DRIVE_C/wine-console.mz"
+}
+trap cleanup EXIT
+
+# Runs torvin.exe through the helper; the shell command in front may pipe its input.
+# Code page 0 leaves the console's own.
+start() {
+  local codePage=$1 input=${2:-}
+  rm -f "$REPORT"
+  tmux kill-server 2>/dev/null || true
+  tmux new-session -d -s "$SESSION" -x 80 -y 24 \
+    "cd '$WORK' && $input LANG=C.UTF-8 wine '$SESSION_EXE' '$REPORT_WIN' $codePage '$TORVIN_EXE'; sleep 600"
+}
+
+# The console as torvin.exe found it and as it left it, and how it ended.
+expect_session_end() {
+  local exit_code=$1
+  for _ in $(seq 300); do
+    [ -s "$REPORT" ] && break
+    sleep 0.1
+  done
+  [ -s "$REPORT" ] || fail "torvin.exe did not end"
+  local before after
+  before=$(sed -n 's/^before //p' "$REPORT")
+  after=$(sed -n 's/^after //p' "$REPORT")
+  [ "$before" = "$after" ] || fail "the console was left changed"
+  grep -qx "exit=$exit_code" "$REPORT" || fail "expected exit=$exit_code"
+}
+
+# The editor with one wall placed, then Ctrl+C.
+interrupt_changed_maze() {
+  keys Down Enter
+  wait_for "ＭＺ  ＥＤＩＴＯＲ"
+  keys Enter
+  wait_for "Maze Size: [3] by 3"
+  keys Enter
+  wait_for "Location: X= 0, Y= 0"
+  keys Right Space
+  wait_for "ⓢ"
+  keys C-c
+}
+
+# Exit from the main menu. Wine reads Escape with a key right behind it as Alt plus that
+# key: one at a time.
+exit_from_menu() {
+  wait_for "ＴＯＲＶＩＮ"
+  keys Escape
+  wait_for "Exit      │"
+  keys Enter
+}
+
+# A typed key shows at once, though the console queues its release behind it.
+start 0
+wait_for "$VERSION_TEXT"
+wait_for "ＴＯＲＶＩＮ"
+keys Enter
+wait_for "ＮＥＷ  ＧＡＭＥ"
+keys Down Enter
+wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+type_text 'q'
+for _ in $(seq 50); do
+  screen | grep -qE '^ +q$' && break
+  sleep 0.1
+done
+screen | grep -qE '^ +q$' || fail "the typed key is not shown"
+keys BSpace Enter
+wait_for "ＮＥＷ  ＧＡＭＥ"
+keys Escape
+wait_for "│        Go Back"
+keys Enter
+exit_from_menu
+expect_session_end 0
+
+# Ctrl+C twice: the maze is kept each time, under the next free name, with "\" in the notice.
+rm -f "$DRIVE_C/map/recovered.mz" "$DRIVE_C/map/recovered-2.mz"
+for name in 'recovered.mz' 'recovered-2.mz'; do
+  start 0
+  wait_for "ＴＯＲＶＩＮ"
+  interrupt_changed_maze
+  expect_session_end 0xc000013a
+  wait_for "torvin: your unsaved maze was kept in C:\\map\\$name"
+  [ -f "$DRIVE_C/map/$name" ] || fail "no maze kept as $name"
+  head -c 1 "$DRIVE_C/map/$name" | grep -q '[0-9]' || fail "$name is no maze file"
+done
+
+# Code page 949: the screens in its codes (Wine's console shows them converted), the glyph
+# width left to the probe, and the code page the same afterwards.
+start 949
+wait_for "ＴＯＲＶＩＮ"
+wait_for "New Game"
+exit_from_menu
+expect_session_end 0
+grep -q "^after .*cp=949 output-cp=949" "$REPORT" || fail "code page 949 was not kept"
+
+# Piped input with CR LF line ends, the console as output: the Custom Game's prompt takes
+# one line, the game shows in UTF-8, and the input's end ends the session.
+printf '1 1 5 5\n15#0311130111110415' > "$DRIVE_C/wine-console.mz"
+start 0 "printf '\\r\\n\\033[B\\r\\nC:\\\\\\\\wine-console.mz\\r\\n' |"
+wait_for "File Name: wine-console.mz"
+wait_for "♂"
+expect_session_end 0
+echo "wine console: ok"
