@@ -143,6 +143,7 @@ class ProgramTest : public ::testing::Test {
 };
 
 const std::string kEditorShown = "Location: X= 0, Y= 0";
+const std::string kOwnScreenOff = "\x1b[?1049l";
 const std::string kChangeShown = "ⓢ";
 
 TEST_F(ProgramTest, EachWayOutKeepsAChangedMazeUnderTheNextFreeName) {
@@ -174,8 +175,10 @@ TEST_F(ProgramTest, EachWayOutKeepsAChangedMazeUnderTheNextFreeName) {
     const std::size_t at = run.output.find("torvin:");
     if (c.tells) {
       ASSERT_NE(at, std::string::npos) << c.way;
-      // A line of its own, the last one, under the last screen.
-      EXPECT_EQ(run.output[at - 1], '\n') << c.way;
+      // A line of its own, the last one: under the last screen of a pipe, and on the shell's
+      // screen once the program's own is left, where the cursor is at a line start.
+      const std::string before = c.signal == 0 ? "\n" : kOwnScreenOff;
+      EXPECT_EQ(run.output.substr(0, at).ends_with(before), true) << c.way;
       const std::string tail = run.output.substr(at);
       EXPECT_TRUE(tail == notice + "\n" || tail == notice + "\r\n") << c.way << ": " << tail;
     } else {

@@ -145,8 +145,13 @@ exit_from_main_menu() {
   expect_terminal_restored
 }
 
+# One of tmux's flags for the pane, such as alternate_on (the program's own screen shown) or
+# mouse_any_flag (mouse reports asked for).
+pane_flag() { tmux display -p -t "$SESSION" "#{$1}"; }
+
 # After the program ends the terminal must be back as raw mode found it: line editing,
-# echo, Ctrl+V, Enter as a line feed and Ctrl+S/Ctrl+Q flow control.
+# echo, Ctrl+V, Enter as a line feed and Ctrl+S/Ctrl+Q flow control; the shell's screen
+# shown again and no mouse reports asked for.
 expect_terminal_restored() {
   local flag
   for _ in $(seq 100); do
@@ -155,5 +160,8 @@ expect_terminal_restored() {
   done
   for flag in icanon echo iexten icrnl ixon; do
     grep -qE "(^| )$flag( |\$)" "$STTY_FILE" || fail "terminal left without $flag"
+  done
+  for flag in alternate_on mouse_any_flag mouse_sgr_flag; do
+    expect_soon 0 "$flag after the end" pane_flag "$flag"
   done
 }
