@@ -83,6 +83,16 @@ expect_soon() {
   fail "$what is '$("$@")', expected '$want'"
 }
 
+# From the main menu to the editor screen of a new 3 x 3 maze.
+open_new_maze() {
+  keys Down Enter
+  wait_for "ＭＺ  ＥＤＩＴＯＲ"
+  keys Enter
+  wait_for "Maze Size: [3] by 3"
+  keys Enter
+  wait_for "Location: X= 0, Y= 0"
+}
+
 # From the editor screen: Escape, y to quit, and the answer (y or n) to the save question.
 leave_editor() {
   keys Escape

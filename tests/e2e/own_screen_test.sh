@@ -60,12 +60,7 @@ expect_soon 0 "alternate_on after Exit" pane_flag alternate_on
 # In a 3 x 3 editor, Escape and a resize within the Escape wait (one tmux command, so both come
 # at once); back at 80 x 24 the quit and save questions, then out through the menus.
 start_torvin
-keys Down Enter
-wait_for "ＭＺ  ＥＤＩＴＯＲ"
-keys Enter
-wait_for "Maze Size: [3] by 3"
-keys Enter
-wait_for "Location: X= 0, Y= 0"
+open_new_maze
 expect_soon 1 "mouse_any_flag in the editor" pane_flag mouse_any_flag
 tmux send-keys -t "$SESSION" Escape \; resize-window -t "$SESSION" -x 70 -y 20
 sleep 0.3

@@ -14,12 +14,7 @@ SECOND=$SESSION:1
 to_name_prompt() {
   SESSION=$1
   wait_for "$VERSION_TEXT"
-  keys Down Enter
-  wait_for "ＭＺ  ＥＤＩＴＯＲ"
-  keys Enter
-  wait_for "Maze Size: [3] by 3"
-  keys Enter
-  wait_for "Location: X= 0, Y= 0"
+  open_new_maze
   if [ "$1" = "$SECOND" ]; then
     keys Space
     wait_for "ⓢ"
