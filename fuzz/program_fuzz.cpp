@@ -75,7 +75,7 @@ std::vector<char> asStored(std::vector<char> grid) {
 
 }  // namespace
 
-// The editor's saves reach the writer through here (the link step wraps it): each file
+// The editor's saves reach the writers through here (the link step wraps them): each file
 // written must read back to the grid that was saved.
 torvin::Result<>
 realWriteMazeFile(const std::string& path, int rows, int columns, const std::vector<char>& grid) __asm__(
@@ -85,18 +85,46 @@ torvin::Result<>
 checkedWriteMazeFile(const std::string& path, int rows, int columns, const std::vector<char>& grid) __asm__(
     "__wrap__ZN6torvin13writeMazeFileERKNSt7__cxx1112basic_stringIcSt11char_"
     "traitsIcESaIcEEEiiRKSt6vectorIcS4_E");
+torvin::Result<torvin::NewFileOutcome>
+realWriteNewMazeFile(const std::string& path, int rows, int columns, const std::vector<char>& grid) __asm__(
+    "__real__ZN6torvin16writeNewMazeFileERKNSt7__cxx1112basic_stringIcSt11char_"
+    "traitsIcESaIcEEEiiRKSt6vectorIcS4_E");
+torvin::Result<torvin::NewFileOutcome>
+checkedWriteNewMazeFile(const std::string& path, int rows, int columns, const std::vector<char>& grid) __asm__(
+    "__wrap__ZN6torvin16writeNewMazeFileERKNSt7__cxx1112basic_stringIcSt11char_"
+    "traitsIcESaIcEEEiiRKSt6vectorIcS4_E");
 
-torvin::Result<> checkedWriteMazeFile(const std::string& path, int rows, int columns,
-                                      const std::vector<char>& grid) {
-  if (!insideHome(path)) return torvin::Failure{"Outside the fuzzing folder"};
-  const torvin::Result<> written = realWriteMazeFile(path, rows, columns, grid);
-  if (!written.ok()) return written;
+namespace {
+
+void expectReadsBack(const std::string& path, int rows, int columns,
+                     const std::vector<char>& grid) {
   ++gSaves;
   const torvin::Result<torvin::Maze> read = torvin::readMazeFile(path);
   require(read.ok(), "a saved maze does not read back");
   const torvin::Maze& maze = read.value();
   require(maze.rows == rows && maze.columns == columns, "a saved maze changed size");
   require(maze.grid == asStored(grid), "a saved maze reads back to another grid");
+}
+
+}  // namespace
+
+torvin::Result<> checkedWriteMazeFile(const std::string& path, int rows, int columns,
+                                      const std::vector<char>& grid) {
+  if (!insideHome(path)) return torvin::Failure{"Outside the fuzzing folder"};
+  const torvin::Result<> written = realWriteMazeFile(path, rows, columns, grid);
+  if (written.ok()) expectReadsBack(path, rows, columns, grid);
+  return written;
+}
+
+torvin::Result<torvin::NewFileOutcome> checkedWriteNewMazeFile(const std::string& path, int rows,
+                                                               int columns,
+                                                               const std::vector<char>& grid) {
+  if (!insideHome(path)) return torvin::Failure{"Outside the fuzzing folder"};
+  const torvin::Result<torvin::NewFileOutcome> written =
+      realWriteNewMazeFile(path, rows, columns, grid);
+  if (written.ok() && written.value() == torvin::NewFileOutcome::Created) {
+    expectReadsBack(path, rows, columns, grid);
+  }
   return written;
 }
 

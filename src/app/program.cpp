@@ -45,8 +45,7 @@ int runProgram() {
   {
     auto console = Console::openStandard();
     runMenus(*console, outcome);
-    const std::string& screen = console->currentScreen();
-    outcome.screenEndsLine = screen.empty() || screen.back() == '\n';
+    outcome.screenEndsLine = console->closesOnLineStart();
   }  // the console puts the terminal back here, on every way out
   if (outcome.unsaved) keepUnsaved(*outcome.unsaved, outcome.screenEndsLine);
   // End the way the signal would have, so the caller sees why.

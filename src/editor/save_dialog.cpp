@@ -57,7 +57,17 @@ SaveOutcome saveUnder(const MazeEditor& editor, std::string_view name) {
     return SaveOutcome::Failed;
   }
   const std::string& path = location.value();
-  if (isExistingFile(path) && !replaceConfirmed(editor.console)) return SaveOutcome::Declined;
+  if (!isExistingFile(path)) {
+    const Result<NewFileOutcome> created =
+        writeNewMazeFile(path, editor.rows, editor.columns, editor.grid);
+    if (!created.ok()) {
+      reportFailure(editor.console, created.reason());
+      return SaveOutcome::Failed;
+    }
+    if (created.value() == NewFileOutcome::Created) return SaveOutcome::Saved;
+    // Another program made the file meanwhile: it is asked about as any existing file is.
+  }
+  if (!replaceConfirmed(editor.console)) return SaveOutcome::Declined;
   const Result<> written = writeMazeFile(path, editor.rows, editor.columns, editor.grid);
   if (written.ok()) return SaveOutcome::Saved;
   reportFailure(editor.console, written.reason());

@@ -19,6 +19,17 @@ bool isExistingFile(const std::string& path);
 // permission bits; a new file gets 0666 less the umask. A failure gives the system's reason.
 Result<> replaceFileContents(const std::string& path, std::string_view contents);
 
+// What a write of a new file found at its name.
+enum class NewFileOutcome {
+  Created,
+  NameTaken,  // a file has that name (it may have appeared meanwhile): nothing was written
+};
+
+// Writes `contents` as replaceFileContents does, to a file that does not exist yet: the complete
+// file gets its name only if no file has it by then, so a file that appeared meanwhile is never
+// replaced. Something there that a save could not replace (a folder, say) is a failure.
+Result<NewFileOutcome> createFileContents(const std::string& path, std::string_view contents);
+
 // Writes `contents` as replaceFileContents does, then gives the complete file the first name
 // of folder/stem + extension, folder/stem-2 + extension, stem-3 ... that does not exist yet.
 // Never replaces a file, even one that appears meanwhile; creates missing folders. Gives the

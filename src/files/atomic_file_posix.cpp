@@ -207,6 +207,31 @@ Result<> replaceFileContents(const std::string& path, std::string_view contents)
   return writeBeside(target, contents);
 }
 
+// A link, unlike a rename, fails on an existing name instead of replacing it.
+Result<NewFileOutcome> createFileContents(const std::string& path, std::string_view contents) {
+  if (path.empty()) return systemFailure(ENOENT);
+  if (path.back() == '/') return systemFailure(EISDIR);
+  if (Result<> folders = makeFolders(folderOf(path)); !folders.ok()) return folders.failure();
+  const SaveTarget target = findSaveTarget(path);
+  if (target.error != 0) return systemFailure(target.error);
+  if (target.exists) {
+    if (Result<> replaceable = mayReplace(target); !replaceable.ok()) return replaceable.failure();
+    return NewFileOutcome::NameTaken;
+  }
+  const std::string folder = folderOf(target.path);
+  const Result<std::string> temporary = writeTemporary(folder, contents, target);
+  if (!temporary.ok()) return temporary.failure();
+  const bool linked = link(temporary.value().c_str(), target.path.c_str()) == 0;
+  const int error = errno;
+  unlink(temporary.value().c_str());
+  if (linked) {
+    syncFolder(folder);
+    return NewFileOutcome::Created;
+  }
+  if (error == EEXIST) return NewFileOutcome::NameTaken;
+  return systemFailure(error);
+}
+
 Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
                                         std::string_view extension, std::string_view contents) {
   if (Result<> folders = makeFolders(folder); !folders.ok()) return folders.failure();

@@ -126,6 +126,30 @@ Result<> replaceFileContents(const std::string& path, std::string_view contents)
 }
 
 // A move without MOVEFILE_REPLACE_EXISTING fails on an existing name instead of replacing it.
+Result<NewFileOutcome> createFileContents(const std::string& path, std::string_view contents) {
+  const std::wstring target = wideText(path);
+  if (target.empty()) return systemFailure(ENOENT);
+  if (isSeparator(target.back())) return systemFailure(EISDIR);
+  const std::wstring folder = folderOf(target);
+  if (Result<> folders = makeFolders(folder); !folders.ok()) return folders.failure();
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return systemFailure(EISDIR);
+    return NewFileOutcome::NameTaken;
+  }
+  const Result<std::wstring> temporary = writeTemporary(folder, contents);
+  if (!temporary.ok()) return temporary.failure();
+  if (MoveFileExW(temporary.value().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    return NewFileOutcome::Created;
+  }
+  const DWORD error = GetLastError();
+  DeleteFileW(temporary.value().c_str());
+  if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+    return NewFileOutcome::NameTaken;
+  }
+  return windowsFailure(error);
+}
+
 Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
                                         std::string_view extension, std::string_view contents) {
   const std::wstring wideFolder = wideText(folder);

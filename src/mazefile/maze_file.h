@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/atomic_file.h"
 #include "files/result.h"
 #include "mazefile/maze.h"
 
@@ -30,6 +31,10 @@ Result<> writeMazeFile(const std::string& path, int rows, int columns,
                        const std::vector<char>& grid);
 Result<> writeMazeFile(const std::string& path, int rows, int columns,
                        const std::vector<char>& grid, const MultiplierDraw& draw);
+// Writes as above, but only as a new file: NameTaken, with nothing written, when a file has the
+// name by the time the file is complete (one that appeared meanwhile is never replaced).
+Result<NewFileOutcome> writeNewMazeFile(const std::string& path, int rows, int columns,
+                                        const std::vector<char>& grid);
 // Writes as above, to a new file in `folder` under the first free name of stem + ".mz",
 // stem + "-2.mz", stem + "-3.mz" ...: never replaces a file. Gives the path of the file written.
 Result<std::string> writeMazeFileUnderFreeName(const std::string& folder, std::string_view stem,

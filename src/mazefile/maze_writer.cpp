@@ -51,6 +51,13 @@ Result<> writeMazeFile(const std::string& path, int rows, int columns,
   return replaceFileContents(path, text.value());
 }
 
+Result<NewFileOutcome> writeNewMazeFile(const std::string& path, int rows, int columns,
+                                        const std::vector<char>& grid) {
+  const Result<std::string> text = encodeForWrite(rows, columns, grid, timeSeededDraw());
+  if (!text.ok()) return text.failure();
+  return createFileContents(path, text.value());
+}
+
 Result<std::string> writeMazeFileUnderFreeName(const std::string& folder, std::string_view stem,
                                                int rows, int columns,
                                                const std::vector<char>& grid) {

@@ -28,14 +28,22 @@ constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 
 Console::Console(std::unique_ptr<TerminalDevice> device, Rendition rendition)
     : device_(std::move(device)), terminal_(device_->isTerminal()), rendition_(rendition) {
-  if (terminal_) device_->setRawMode(true);
+  if (!terminal_) return;
+  device_->setRawMode(true);
+  useOwnScreen(true);
 }
 
-// The device, destroyed after this, puts the terminal's settings back.
+// The device, destroyed after this, puts the terminal's settings back. Whatever is printed
+// after this lands on the shell's screen.
 Console::~Console() {
   writeAll(pending_);
   pending_.clear();
-  if (reportingMouse_) sendMouseMode(false);
+  if (terminalReportsMouse_) sendMouseMode(false);
+  if (onOwnScreen_) useOwnScreen(false);
+}
+
+bool Console::closesOnLineStart() const {
+  return onOwnScreen_ || screen_.empty() || screen_.back() == '\n';
 }
 
 std::unique_ptr<Console> Console::openStandard() {
@@ -99,25 +107,32 @@ void Console::send(std::string_view bytes) {
   flush();
 }
 
-// Sent at once, behind whatever is pending: a later clear must not drop it.
+// Sent behind whatever is pending, but never with it: a screen held back while the size
+// notice stands must not hold back the mode.
 void Console::reportMouse(bool on) {
   if (on == reportingMouse_) return;
   reportingMouse_ = on;
   if (!terminal_) return;
   device_->readMouse(on);
-  if (!on) clearTerminalUndo(TerminalUndoSlot::MouseReporting);
-  pending_ += on ? kMouseOn : kMouseOff;
   flush();
-  if (on) setTerminalUndo(TerminalUndoSlot::MouseReporting, kMouseOff);
+  sendMouseMode(on);
 }
 
-// For the ways out and the suspension: straight to the terminal, and the state
-// kept, so that it can be turned on again after a suspension.
+// Straight to the terminal, and recorded: what was turned on is what the ways out and the
+// suspension turn off.
 void Console::sendMouseMode(bool on) {
   if (!terminal_) return;
   if (!on) clearTerminalUndo(TerminalUndoSlot::MouseReporting);
+  terminalReportsMouse_ = on;
   writeAll(on ? kMouseOn : kMouseOff);
   if (on) setTerminalUndo(TerminalUndoSlot::MouseReporting, kMouseOff);
+}
+
+void Console::useOwnScreen(bool on) {
+  if (!on) clearTerminalUndo(TerminalUndoSlot::OwnScreen);
+  onOwnScreen_ = on;
+  writeAll(on ? kOwnScreenOn : kOwnScreenOff);
+  if (on) setTerminalUndo(TerminalUndoSlot::OwnScreen, kOwnScreenOff);
 }
 
 // Back from a suspension, or after a resize, the terminal may show anything.
@@ -155,14 +170,16 @@ int Console::terminalWidth() const {
 
 // Ctrl+Z: the shell gets its terminal as it was, and the screen comes back after.
 void Console::suspend() {
-  if (reportingMouse_) sendMouseMode(false);
+  if (terminalReportsMouse_) sendMouseMode(false);
   if (redrawLine_) {
     clearTerminalUndo(TerminalUndoSlot::BracketedPaste);
     writeAll(kBracketedPasteOff);
   }
+  useOwnScreen(false);
   device_->setRawMode(false);
   clock_.leaveOut([this] { device_->suspend(); });
   device_->setRawMode(true);
+  useOwnScreen(true);
   if (reportingMouse_) sendMouseMode(true);
   redrawScreen();
 }

@@ -47,8 +47,9 @@ enum class DeviceEvent;
 // entry point catches it, and the destructor puts the terminal back as it was.
 class Console {
  public:
-  // On a terminal: raw mode, signal handling and the line editor. On anything else
-  // (a pipe, a file, a test) plain byte reads with the same key decoding.
+  // On a terminal: raw mode, a screen of the program's own, and the line editor. On anything
+  // else (a pipe, a file, a test) plain byte reads with the same key decoding, and the same
+  // bytes out without the terminal's modes.
   Console(std::unique_ptr<TerminalDevice> device, Rendition rendition);
   ~Console();
   Console(const Console&) = delete;
@@ -79,9 +80,9 @@ class Console {
   // The next key byte or mouse event, for the one screen that reports the mouse.
   ConsoleInput readInput();
 
-  // Turns the terminal's mouse reporting on or off; it is off at the start and
-  // turned off again on the way out and while the process is suspended. Without a
-  // terminal nothing is sent, but the state is kept all the same.
+  // Turns the terminal's mouse reporting on or off at once, whatever the screen shows; it
+  // is off at the start and turned off again on the way out and while the process is
+  // suspended. Without a terminal nothing is sent, but the state is kept all the same.
   void reportMouse(bool on);
   bool reportingMouse() const { return reportingMouse_; }
   // One typed line of at most 255 bytes, without its line end ("\r\n", "\r" or "\n").
@@ -90,6 +91,9 @@ class Console {
 
   // Bytes written since the last clear: what the terminal shows now.
   const std::string& currentScreen() const { return screen_; }
+  // Whether text written once the console is closed starts a line of its own: the shell's
+  // screen, back after the program's own, has the cursor where the program found it.
+  bool closesOnLineStart() const;
 
   // A monotonic time that leaves out every span the program spent suspended.
   std::chrono::milliseconds activeTime() const { return clock_.activeTime(); }
@@ -99,6 +103,7 @@ class Console {
   bool writeAll(std::string_view bytes);
   void send(std::string_view bytes);
   void sendMouseMode(bool on);
+  void useOwnScreen(bool on);
   void redrawScreen();
   void showScreen();
   bool screenFits();
@@ -126,10 +131,12 @@ class Console {
   KeyDecoder decoder_;
   std::string unread_;  // input bytes read from the device; those from unreadAt_ on not yet taken
   std::size_t unreadAt_ = 0;
-  bool deviceEnded_ = false;  // the device has no more input to give
-  bool inputEnded_ = false;   // and every byte it gave has been taken
-  int lastByte_ = -1;         // the last input byte taken, for CR LF
-  bool reportingMouse_ = false;
+  bool deviceEnded_ = false;           // the device has no more input to give
+  bool inputEnded_ = false;            // and every byte it gave has been taken
+  int lastByte_ = -1;                  // the last input byte taken, for CR LF
+  bool reportingMouse_ = false;        // what the program asks for
+  bool terminalReportsMouse_ = false;  // what was last sent to the terminal
+  bool onOwnScreen_ = false;
   bool showingSizeNotice_ = false;
   std::string pending_;  // built, not yet written
   std::string screen_;   // written or pending since the last clear, for a redraw on resume

@@ -120,6 +120,7 @@ std::string Console::readEditedLine(LineKind kind) {
 }
 
 // Without a terminal there is no editing: bytes up to a line end, keeping the first 255.
+// Input that ends before the line does ends the session: a line cut short is never taken.
 std::string Console::readPlainLine() {
   std::string line;
   auto take = [&line](unsigned char byte) {
@@ -138,8 +139,7 @@ std::string Console::readPlainLine() {
     unsigned char byte = 0;
     if (inputEnded_ || !readByte(byte)) {
       inputEnded_ = true;
-      if (line.empty()) throw SessionEnded{};
-      return line;
+      throw SessionEnded{};
     }
     if (byte == '\r' || byte == '\n') return line;
     take(byte);

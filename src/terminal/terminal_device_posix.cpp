@@ -6,7 +6,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <string>
 
 #include "terminal/terminal_device.h"
@@ -25,25 +24,24 @@ bool localeUsesCodePage949() {
   return codeset == "EUCKR" || codeset == "CP949" || codeset == "UHC";
 }
 
-// A terminal when both descriptors are one; then its signals are caught while it lives.
+// A terminal when both descriptors are one. The signals that end the program are caught
+// while it lives either way.
 class DescriptorDevice final : public TerminalDevice {
  public:
-  DescriptorDevice(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd) {
-    if (isatty(inputFd_) == 1 && isatty(outputFd_) == 1) {
-      std::signal(SIGPIPE, SIG_IGN);  // a terminal gone shows as a failed write instead
-      mode_.emplace(inputFd_, outputFd_);
-    }
-  }
+  DescriptorDevice(int inputFd, int outputFd)
+      : inputFd_(inputFd),
+        outputFd_(outputFd),
+        terminal_(isatty(inputFd_) == 1 && isatty(outputFd_) == 1),
+        mode_(inputFd_, outputFd_, terminal_) {}
 
-  bool isTerminal() const override { return mode_.has_value(); }
+  bool isTerminal() const override { return terminal_; }
   bool showsCodePage949() const override { return localeUsesCodePage949(); }
 
   void setRawMode(bool on) override {
-    if (!mode_) return;
     if (on) {
-      mode_->enterRaw();
+      mode_.enterRaw();
     } else {
-      mode_->restore();
+      mode_.restore();
     }
   }
 
@@ -69,11 +67,14 @@ class DescriptorDevice final : public TerminalDevice {
     }
   }
 
+  // A signal that ends the session also ends a write blocked on a full pipe.
   std::size_t write(std::string_view bytes) override {
     for (;;) {
       const ssize_t count = ::write(outputFd_, bytes.data(), bytes.size());
-      if (count < 0 && errno == EINTR) continue;
-      return count > 0 ? static_cast<std::size_t>(count) : 0;
+      if (count > 0) return static_cast<std::size_t>(count);
+      if (count < 0 && errno == EINTR && TerminalMode::terminationSignal() == 0) continue;
+      if (count < 0 && errno == EPIPE) TerminalMode::noteOutputClosed();
+      return 0;
     }
   }
 
@@ -86,13 +87,12 @@ class DescriptorDevice final : public TerminalDevice {
   }
 
   void suspend() override { TerminalMode::stopProcess(); }
-  bool answerQueries(bool /*on*/) override { return mode_.has_value(); }
+  bool answerQueries(bool /*on*/) override { return terminal_; }
   void readMouse(bool /*on*/) override {}  // reports arrive among the input bytes
 
  private:
   // What the signal handlers recorded, the end of the session first.
   std::optional<DeviceRead> takeSignal() const {
-    if (!mode_) return std::nullopt;
     if (int signal = TerminalMode::terminationSignal(); signal != 0) {
       return DeviceRead{DeviceEvent::Terminate, {}, {}, signal};
     }
@@ -103,7 +103,8 @@ class DescriptorDevice final : public TerminalDevice {
 
   int inputFd_;
   int outputFd_;
-  std::optional<TerminalMode> mode_;  // only on a terminal
+  bool terminal_;
+  TerminalMode mode_;
 };
 
 }  // namespace

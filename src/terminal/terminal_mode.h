@@ -5,15 +5,18 @@
 
 namespace torvin {
 
-// While alive, the signals that end or suspend the program are caught, and raw mode can
-// be entered; the destructor puts the settings found and the signals' actions back.
+// While alive, the signals that end the program are caught, whatever the input and output
+// are, so a changed maze is kept whichever way the program is ended. On a terminal the
+// signals that suspend it and report a resize are caught too, and raw mode can be entered;
+// the destructor puts the settings found and the signals' actions back.
 // Handlers of the signals that end the program only record the signal; the key reader
 // acts on it. A fatal signal (SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL) cannot wait for
 // that: its handler puts the settings back and writes the undo sequences (terminal_undo.h)
 // at once, then lets the signal's default action end the process.
 class TerminalMode {
  public:
-  TerminalMode(int inputFd, int outputFd);
+  // Without a terminal only the ending signals are caught.
+  TerminalMode(int inputFd, int outputFd, bool terminal);
   ~TerminalMode();
   TerminalMode(const TerminalMode&) = delete;
   TerminalMode& operator=(const TerminalMode&) = delete;
@@ -21,8 +24,12 @@ class TerminalMode {
   void enterRaw();
   void restore();  // the settings found at start, for line editing and on the way out
 
-  // SIGINT, SIGTERM, SIGHUP or SIGQUIT once one has arrived, else 0.
+  // SIGINT, SIGTERM, SIGHUP or SIGQUIT once one has arrived, or SIGPIPE once the output
+  // was found closed, else 0.
   static int terminationSignal();
+  // A write found the output closed: the session ends as a hang-up ends it, and the program
+  // then as SIGPIPE would have ended it (SIGPIPE itself is ignored so that this can happen).
+  static void noteOutputClosed();
   // After the destructor, which holds these signals back so that what must still be done
   // before the end is not cut short: the one that ended the session or has arrived since
   // (a hang-up can be seen as the end of input before its SIGHUP comes), else 0.
@@ -42,6 +49,7 @@ class TerminalMode {
 
   int fd_;
   int outputFd_;
+  bool terminal_;
   std::unique_ptr<Settings> original_;  // as found at the start
 };
 

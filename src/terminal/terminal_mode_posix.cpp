@@ -24,8 +24,10 @@ termios gOriginalSettings{};
 volatile std::sig_atomic_t gTerminalFd = -1;
 volatile std::sig_atomic_t gOutputFd = -1;
 
-// The actions found for the fatal signals, put back on the way out (a sanitizer's, say).
+// The actions found for the fatal and the ending signals, put back on the way out (a
+// sanitizer's or a fuzzer's, say).
 struct sigaction gPreviousFatal[std::size(kFatalSignals)];
+struct sigaction gPreviousEnding[std::size(kTerminationSignals)];
 
 // Room to run the fatal-signal handler when the fault is a stack overflow.
 alignas(16) char gAlternateStack[64 * 1024];
@@ -73,12 +75,12 @@ void installFatal(int signal, struct sigaction& previous) {
 
 // Without SA_RESTART a blocking read returns EINTR, so the reader sees the signal
 // at once instead of after the next key.
-void install(int signal, void (*handler)(int)) {
+void install(int signal, void (*handler)(int), struct sigaction* previous = nullptr) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;
-  sigaction(signal, &action, nullptr);
+  sigaction(signal, &action, previous);
 }
 
 // Blocks or unblocks the signals that end the program.
@@ -96,8 +98,17 @@ struct TerminalMode::Settings {
   termios values{};
 };
 
-TerminalMode::TerminalMode(int inputFd, int outputFd)
-    : fd_(inputFd), outputFd_(outputFd), original_(std::make_unique<Settings>()) {
+TerminalMode::TerminalMode(int inputFd, int outputFd, bool terminal)
+    : fd_(inputFd),
+      outputFd_(outputFd),
+      terminal_(terminal),
+      original_(std::make_unique<Settings>()) {
+  // A write to a closed pipe or a gone terminal then fails instead of killing the process.
+  std::signal(SIGPIPE, SIG_IGN);
+  for (std::size_t at = 0; at < std::size(kTerminationSignals); ++at)
+    install(kTerminationSignals[at], recordSignal, &gPreviousEnding[at]);
+  changeHeld(SIG_UNBLOCK);  // held by an earlier console of this process, or by the parent
+  if (!terminal_) return;
   tcgetattr(fd_, &original_->values);
   gOriginalSettings = original_->values;
   gOutputFd = outputFd_;
@@ -105,29 +116,29 @@ TerminalMode::TerminalMode(int inputFd, int outputFd)
   useAlternateStack();
   for (std::size_t at = 0; at < std::size(kFatalSignals); ++at)
     installFatal(kFatalSignals[at], gPreviousFatal[at]);
-  for (int signal : kTerminationSignals)
-    install(signal, recordSignal);
-  changeHeld(SIG_UNBLOCK);  // held by an earlier console of this process, or by the parent
   install(SIGTSTP, recordSignal);
   install(SIGWINCH, recordSignal);
 }
 
 TerminalMode::~TerminalMode() {
-  writeAndClearTerminalUndo(outputFd_);
-  restore();
-  gTerminalFd = -1;
+  if (terminal_) {
+    writeAndClearTerminalUndo(outputFd_);
+    restore();
+    gTerminalFd = -1;
+    for (std::size_t at = 0; at < std::size(kFatalSignals); ++at)
+      sigaction(kFatalSignals[at], &gPreviousFatal[at], nullptr);
+    install(SIGTSTP, SIG_DFL);
+    install(SIGWINCH, SIG_DFL);
+  }
   // The program has still to finish (keep an unsaved maze, say), and a hang-up may send its
   // signals late and more than once: from here on they wait; see endingSignal.
   changeHeld(SIG_BLOCK);
-  for (std::size_t at = 0; at < std::size(kFatalSignals); ++at)
-    sigaction(kFatalSignals[at], &gPreviousFatal[at], nullptr);
-  for (int signal : kTerminationSignals)
-    install(signal, SIG_DFL);
-  install(SIGTSTP, SIG_DFL);
-  install(SIGWINCH, SIG_DFL);
+  for (std::size_t at = 0; at < std::size(kTerminationSignals); ++at)
+    sigaction(kTerminationSignals[at], &gPreviousEnding[at], nullptr);
 }
 
 void TerminalMode::enterRaw() {
+  if (!terminal_) return;
   termios raw = original_->values;
   // Byte by byte, no echo, Enter as 13; ISIG stays so Ctrl+C and Ctrl+Z still work,
   // and output processing stays so a line break starts the next line.
@@ -140,6 +151,7 @@ void TerminalMode::enterRaw() {
 }
 
 void TerminalMode::restore() {
+  if (!terminal_) return;
   tcsetattr(fd_, TCSADRAIN, &original_->values);
 }
 
@@ -165,6 +177,10 @@ void TerminalMode::endBySignal(int signal) {
 
 int TerminalMode::terminationSignal() {
   return gTerminationSignal;
+}
+
+void TerminalMode::noteOutputClosed() {
+  if (gTerminationSignal == 0) gTerminationSignal = SIGPIPE;
 }
 
 bool TerminalMode::takeSuspendRequest() {

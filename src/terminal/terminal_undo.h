@@ -24,6 +24,7 @@ namespace torvin {
 enum class TerminalUndoSlot {
   BracketedPaste,  // while a line is read
   MouseReporting,  // while the editor takes mouse clicks
+  OwnScreen,       // from the start on a terminal: the shell's screen comes back
   Count,
 };
 

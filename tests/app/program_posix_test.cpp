@@ -129,6 +129,53 @@ class ProgramTest : public ::testing::Test {
     return run;
   }
 
+  // The program on pipes, its input held open: once `shown` is in its output, the signal is
+  // sent (again, until the program ends); with no signal the output's reader goes away and
+  // one more key is typed, so that the next screen finds the output closed.
+  Ending endOnPipes(const std::string& keys, const std::string& shown, int signal) {
+    int input[2];
+    int output[2];
+    int errors[2];
+    if (pipe(input) != 0 || pipe(output) != 0 || pipe(errors) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(input[0], STDIN_FILENO);
+      dup2(output[1], STDOUT_FILENO);
+      dup2(errors[1], STDERR_FILENO);
+      for (int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]})
+        close(fd);
+      _exit(runProgram());
+    }
+    close(input[0]);
+    close(output[1]);
+    close(errors[1]);
+    EXPECT_EQ(write(input[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    Ending run;
+    std::string screens;
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (screens.find(shown) == std::string::npos && Clock::now() < deadline) {
+      pollfd out{output[0], POLLIN, 0};
+      char buffer[4096];
+      const ssize_t count = poll(&out, 1, 50) > 0 ? read(output[0], buffer, sizeof buffer) : 0;
+      if (count > 0) screens.append(buffer, static_cast<std::size_t>(count));
+    }
+    EXPECT_NE(screens.find(shown), std::string::npos) << screens;
+    if (signal == 0) {
+      close(output[0]);
+      EXPECT_EQ(write(input[1], "\x1b[C", 3), 3);
+    }
+    while (waitpid(child, &run.status, WNOHANG) != child) {
+      if (signal != 0) kill(child, signal);
+      if (Clock::now() > deadline) kill(child, SIGKILL);
+      poll(nullptr, 0, 50);
+    }
+    drain(errors[0], run.output);
+    for (int fd : {input[1], errors[0]})
+      close(fd);
+    if (signal != 0) close(output[0]);
+    return run;
+  }
+
   static void drain(int fd, std::string& text) {
     char buffer[4096];
     ssize_t count = 0;
@@ -143,6 +190,7 @@ class ProgramTest : public ::testing::Test {
 };
 
 const std::string kEditorShown = "Location: X= 0, Y= 0";
+const std::string kOwnScreenOff = "\x1b[?1049l";
 const std::string kChangeShown = "ⓢ";
 
 TEST_F(ProgramTest, EachWayOutKeepsAChangedMazeUnderTheNextFreeName) {
@@ -174,13 +222,42 @@ TEST_F(ProgramTest, EachWayOutKeepsAChangedMazeUnderTheNextFreeName) {
     const std::size_t at = run.output.find("torvin:");
     if (c.tells) {
       ASSERT_NE(at, std::string::npos) << c.way;
-      // A line of its own, the last one, under the last screen.
-      EXPECT_EQ(run.output[at - 1], '\n') << c.way;
+      // A line of its own, the last one: under the last screen of a pipe, and on the shell's
+      // screen once the program's own is left, where the cursor is at a line start.
+      const std::string before = c.signal == 0 ? "\n" : kOwnScreenOff;
+      EXPECT_EQ(run.output.substr(0, at).ends_with(before), true) << c.way;
       const std::string tail = run.output.substr(at);
       EXPECT_TRUE(tail == notice + "\n" || tail == notice + "\r\n") << c.way << ": " << tail;
     } else {
       EXPECT_EQ(at, std::string::npos) << c.way;
     }
+  }
+}
+
+// Whatever the input and output are: an ending signal, or the output closing, keeps the maze,
+// says so where it can, and the program ends as the signal would have ended it.
+TEST_F(ProgramTest, OnPipesAnEndingSignalOrAClosedOutputKeepsAChangedMaze) {
+  struct Case {
+    const char* way;
+    int signal;  // 0: the output closes
+    int endsBy;
+    bool tells;
+  };
+  const Case cases[] = {
+      {"SIGTERM", SIGTERM, SIGTERM, true},
+      {"SIGINT", SIGINT, SIGINT, true},
+      {"SIGHUP", SIGHUP, SIGHUP, false},
+      {"output closed", 0, SIGPIPE, true},
+  };
+  const std::string notice = "torvin: your unsaved maze was kept in ~/map/recovered.mz\n";
+  for (const Case& c : cases) {
+    fs::remove_all(home_ / "map");
+    const Ending run = endOnPipes(kToEditor + kChange, kChangeShown, c.signal);
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == c.endsBy)
+        << c.way << ": " << describe(run.status);
+    EXPECT_EQ(bodyOf(map("recovered.mz")), kChangedBody) << c.way;
+    const std::string told = run.output.substr(run.output.starts_with('\n') ? 1 : 0);
+    EXPECT_EQ(told, c.tells ? notice : "") << c.way;
   }
 }
 

@@ -15,12 +15,7 @@ expect_line_after() {
 
 # From the main menu: New Maze, Enter for a 3 x 3 maze, Escape, yes to quit and to save.
 save_a_new_maze_as() {
-  keys Down Enter
-  wait_for "ＭＺ  ＥＤＩＴＯＲ"
-  keys Enter
-  wait_for "Maze Size: [3] by 3"
-  keys Enter
-  wait_for "Location: X= 0, Y= 0"
+  open_new_maze
   keys Escape
   wait_for "Quit to Menu? (y/n)"
   keys y

@@ -83,6 +83,16 @@ expect_soon() {
   fail "$what is '$("$@")', expected '$want'"
 }
 
+# From the main menu to the editor screen of a new 3 x 3 maze.
+open_new_maze() {
+  keys Down Enter
+  wait_for "ＭＺ  ＥＤＩＴＯＲ"
+  keys Enter
+  wait_for "Maze Size: [3] by 3"
+  keys Enter
+  wait_for "Location: X= 0, Y= 0"
+}
+
 # From the editor screen: Escape, y to quit, and the answer (y or n) to the save question.
 leave_editor() {
   keys Escape
@@ -145,8 +155,13 @@ exit_from_main_menu() {
   expect_terminal_restored
 }
 
+# One of tmux's flags for the pane, such as alternate_on (the program's own screen shown) or
+# mouse_any_flag (mouse reports asked for).
+pane_flag() { tmux display -p -t "$SESSION" "#{$1}"; }
+
 # After the program ends the terminal must be back as raw mode found it: line editing,
-# echo, Ctrl+V, Enter as a line feed and Ctrl+S/Ctrl+Q flow control.
+# echo, Ctrl+V, Enter as a line feed and Ctrl+S/Ctrl+Q flow control; the shell's screen
+# shown again and no mouse reports asked for.
 expect_terminal_restored() {
   local flag
   for _ in $(seq 100); do
@@ -155,5 +170,8 @@ expect_terminal_restored() {
   done
   for flag in icanon echo iexten icrnl ixon; do
     grep -qE "(^| )$flag( |\$)" "$STTY_FILE" || fail "terminal left without $flag"
+  done
+  for flag in alternate_on mouse_any_flag mouse_sgr_flag; do
+    expect_soon 0 "$flag after the end" pane_flag "$flag"
   done
 }

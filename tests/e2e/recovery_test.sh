@@ -6,12 +6,7 @@ MAP=$HOME_DIR/map
 
 # From the main menu to a new 3 x 3 maze with its start placed on the top-left corner.
 draw_a_maze() {
-  keys Down Enter
-  wait_for "ＭＺ  ＥＤＩＴＯＲ"
-  keys Enter
-  wait_for "Maze Size: [3] by 3"
-  keys Enter
-  wait_for "Location: X= 0, Y= 0"
+  open_new_maze
   keys Space
   wait_for "ⓢ"
 }

@@ -24,13 +24,26 @@ class UnsavedMazeInHomeTest : public ::testing::Test {
   const fs::path home_ = temporaryHome_.path();
 };
 
-TEST_F(UnsavedMazeInHomeTest, AChangedMazeIsCarriedFromTheQuestionAfterAFailedSave) {
-  fs::create_directories(home_ / "map");
-  testing::writeFile(home_ / "map" / "blocked", "a file, not a folder");
-  const Ending ending = endOf(runNewMaze, "\r \x1byyblocked/x.mz\r");
-  EXPECT_TRUE(ending.ended);
-  ASSERT_TRUE(ending.carriesMaze);
-  EXPECT_EQ(cellsOf(ending.maze), "s11111111");
+// Neither a failed save nor a name cut short by the end of the input leaves a file behind.
+TEST_F(UnsavedMazeInHomeTest, AChangedMazeIsCarriedFromAFailedSaveAndFromANameCutShort) {
+  struct Case {
+    const char* where;
+    std::string keys;  // the input ends after them
+  };
+  const Case cases[] = {
+      {"the question after a failed save", "\r \x1byyblocked/x.mz\r"},
+      {"a name cut short", "\r \x1byyabc"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(home_ / "map");
+    fs::create_directories(home_ / "map");
+    testing::writeFile(home_ / "map" / "blocked", "a file, not a folder");
+    const Ending ending = endOf(runNewMaze, c.keys);
+    EXPECT_TRUE(ending.ended) << c.where;
+    ASSERT_TRUE(ending.carriesMaze) << c.where;
+    EXPECT_EQ(cellsOf(ending.maze), "s11111111") << c.where;
+    EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "map"), {}), 1) << c.where;
+  }
 }
 
 TEST_F(UnsavedMazeInHomeTest, KeptInTheSaveFolderUnderAFreeNameWithTheHomeShownAsTilde) {

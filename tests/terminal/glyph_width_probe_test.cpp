@@ -23,10 +23,11 @@ std::unique_ptr<Console> openAnswering(ScriptedTerminal& terminal, const std::st
 TEST(GlyphWidthProbeTest, GlyphOnRowTwoInTheTerminalsEncodingThenTheQueryThenAClear) {
   ScriptedTerminal utf8("", true);
   openAnswering(utf8, "\x1b[2;2R");
-  EXPECT_EQ(utf8.shown(), "\x1b[H\x1b[2J\r\n─\x1b[6n\x1b[H\x1b[2J");
+  // On the program's own screen, which the console leaves when it goes.
+  EXPECT_EQ(utf8.shown(), "\x1b[?1049h\x1b[H\x1b[2J\r\n─\x1b[6n\x1b[H\x1b[2J\x1b[?1049l");
   ScriptedTerminal korean("", true);
   openAnswering(korean, "\x1b[2;2R", true);
-  EXPECT_EQ(korean.shown(), "\x1b[H\x1b[2J\r\n\xA6\xA1\x1b[6n\x1b[H\x1b[2J");
+  EXPECT_EQ(korean.shown(), "\x1b[?1049h\x1b[H\x1b[2J\r\n\xA6\xA1\x1b[6n\x1b[H\x1b[2J\x1b[?1049l");
 }
 
 TEST(GlyphWidthProbeTest, TheAnsweredColumnPicksTheRendition) {

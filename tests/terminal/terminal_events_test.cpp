@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <initializer_list>
 #include <string>
 
 #include "support/scripted_terminal.h"
@@ -17,6 +18,15 @@ constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 constexpr std::string_view kPasteOn = "\x1b[?2004h";
 constexpr std::string_view kPasteOff = "\x1b[?2004l";
+constexpr std::string_view kOwnScreenOn = "\x1b[?1049h";
+constexpr std::string_view kOwnScreenOff = "\x1b[?1049l";
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string all;
+  for (std::string_view part : parts)
+    all += part;
+  return all;
+}
 
 // On a terminal, the editor's name prompt with the mouse reported and "ab" typed so far.
 struct AtThePrompt {
@@ -46,9 +56,9 @@ TEST(TerminalEventsTest, CtrlZGivesTheShellItsTerminalAndTheScreenComesBackAfter
   const std::string& shown = p.terminal.shown();
   const std::string beforeStop = shown.substr(0, p.terminal.suspensions()[0]);
   const std::string afterStop = shown.substr(p.terminal.suspensions()[0]);
-  EXPECT_TRUE(beforeStop.ends_with(std::string(kMouseOff) + std::string(kPasteOff))) << beforeStop;
-  const std::string redrawn =
-      std::string(kMouseOn) + "\x1b[H\x1b[2J  Name: " + std::string(kPasteOn);
+  // The shell's own screen while stopped; the program's again, redrawn, after.
+  EXPECT_TRUE(beforeStop.ends_with(joined({kMouseOff, kPasteOff, kOwnScreenOff}))) << beforeStop;
+  const std::string redrawn = joined({kOwnScreenOn, kMouseOn, "\x1b[H\x1b[2J  Name: ", kPasteOn});
   EXPECT_TRUE(afterStop.starts_with(redrawn)) << afterStop;
   EXPECT_EQ(afterStop.find("ab"), redrawn.size() + std::string("\r\x1b[8C").size()) << afterStop;
 }
@@ -99,14 +109,48 @@ TEST(TerminalEventsTest, TheDeviceReadsTheMouseOnlyWhileItIsReported) {
   EXPECT_FALSE(terminal.readsMouse());
 }
 
-TEST(TerminalEventsTest, TheWayOutTurnsTheMouseOff) {
-  ScriptedTerminal terminal("", true);
+// The program's own screen from the start, and everything it turned on turned off on the way
+// out; a pipe gets the screens' bytes alone.
+TEST(TerminalEventsTest, TheWayOutLeavesTheProgramsOwnScreenWithTheMouseOff) {
+  struct Case {
+    const char* what;
+    bool isTerminal;
+    bool mouse;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"terminal", true, false, joined({kOwnScreenOn, "last screen", kOwnScreenOff})},
+      {"terminal, mouse reported", true, true,
+       joined({kOwnScreenOn, kMouseOn, "last screen", kMouseOff, kOwnScreenOff})},
+      {"pipe", false, true, "last screen"},
+  };
+  for (const Case& c : cases) {
+    ScriptedTerminal terminal("", c.isTerminal);
+    {
+      Console console(terminal.device(), Rendition::Utf8Narrow);
+      console.reportMouse(c.mouse);
+      console.print("last screen");
+    }
+    EXPECT_EQ(terminal.shown(), c.shown) << c.what;
+  }
+}
+
+// Escape, and the terminal made too small while the console waits for the rest of a sequence:
+// the mouse turned off then is off in the terminal too, though no screen is drawn meanwhile.
+TEST(TerminalEventsTest, TheMouseTurnedOffWhileTheSizeNoticeStandsIsOff) {
+  ScriptedTerminal terminal("\x1b", true);
+  terminal.resize({70, 20});
+  terminal.pause();
   {
     Console console(terminal.device(), Rendition::Utf8Narrow);
     console.reportMouse(true);
-    console.print("last screen");
+    console.clearScreen();
+    console.print("editor");
+    EXPECT_EQ(console.readKey(), 27);
+    console.reportMouse(false);
   }
-  EXPECT_EQ(terminal.shown(), std::string(kMouseOn) + "last screen" + std::string(kMouseOff));
+  const std::string& shown = terminal.shown();
+  EXPECT_TRUE(shown.ends_with(joined({kMouseOff, kOwnScreenOff}))) << shown;
 }
 
 }  // namespace

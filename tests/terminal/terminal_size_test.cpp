@@ -48,7 +48,7 @@ TEST(SmallTerminalTest, NoticeUntilLargeEnoughThenTheScreenThatWasDue) {
   console.clearScreen();
   console.print("┌─ the menu\n  Type a name: ");
   EXPECT_EQ(console.readKey(), 'q');
-  EXPECT_EQ(terminal.shown(), "\x1b[H\x1b[2J" + sizeNotice({60, 20}) + "\x1b[H\x1b[2J" +
+  EXPECT_EQ(terminal.shown(), "\x1b[?1049h\x1b[H\x1b[2J" + sizeNotice({60, 20}) + "\x1b[H\x1b[2J" +
                                   sizeNotice({70, 30}) +
                                   "\x1b[H\x1b[2J┌─── the menu\n  Type a name: ");
 }

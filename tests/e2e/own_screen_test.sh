@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The program draws on a screen of its own: no frame reaches the scrollback, the shell's lines come
+# back after Exit and while stopped with Ctrl+Z, and the mouse is off after the Escape wait met a
+# resize.
+source "$(dirname "$0")/lib.sh"
+
+# 5 x 5, multipliers 1: a corridor right of the start, on row 1.
+printf '1 1 5 5\n15#0311130111110415' > "$WORK/maze.mz"
+
+new_session "env -i HOME='$HOME_DIR' LANG=C.UTF-8 PS1='$ ' TERM=\$TERM bash --norc --noprofile -i"
+sleep 0.3
+type_text "echo shell line; cd '$WORK' && '$TORVIN'"
+keys Enter
+wait_for "$VERSION_TEXT"
+expect_soon 1 "alternate_on in the menu" pane_flag alternate_on
+history=$(pane_flag history_size)
+
+# A game of a hundred moves, back and forth in the corridor.
+keys Enter
+wait_for "ＮＥＷ  ＧＡＭＥ"
+keys Down Enter
+wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+type_text "$WORK/maze.mz"
+keys Enter
+wait_for "Total Moves: 0"
+keys $(printf 'Right Left %.0s' $(seq 50))
+wait_for "Total Moves: 100"
+expect_soon "$history" "history_size after 100 moves" pane_flag history_size
+keys Escape
+wait_for "Quit to Menu? (y/n)"
+keys y
+wait_for "Built-in Game   │"
+keys Escape Enter
+wait_for "New Game    │"
+keys Up
+wait_for "Exit      │"
+keys Enter
+expect_soon 0 "alternate_on after Exit" pane_flag alternate_on
+wait_for "shell line"
+expect_soon "$history" "history_size after Exit" pane_flag history_size
+
+# Ctrl+Z shows the shell's screen; fg the program's, redrawn.
+type_text "'$TORVIN'"
+keys Enter
+wait_for "$VERSION_TEXT"
+keys C-z
+wait_for "Stopped"
+expect_soon 0 "alternate_on while stopped" pane_flag alternate_on
+screen | grep -qF "shell line" || fail "the shell's lines are not back while stopped"
+type_text "fg"
+keys Enter
+wait_for "$VERSION_TEXT"
+expect_soon 1 "alternate_on after fg" pane_flag alternate_on
+screen | grep -q Stopped && fail "screen not redrawn after fg"
+keys Up
+wait_for "Exit      │"
+keys Enter
+expect_soon 0 "alternate_on after Exit" pane_flag alternate_on
+
+# In a 3 x 3 editor, Escape and a resize within the Escape wait (one tmux command, so both come
+# at once); back at 80 x 24 the quit and save questions, then out through the menus.
+start_torvin
+open_new_maze
+expect_soon 1 "mouse_any_flag in the editor" pane_flag mouse_any_flag
+tmux send-keys -t "$SESSION" Escape \; resize-window -t "$SESSION" -x 70 -y 20
+sleep 0.3
+tmux resize-window -t "$SESSION" -x 80 -y 24
+wait_for "Quit to Menu? (y/n)"
+keys y
+wait_for "Do You Want to Save? (y/n)"
+keys n
+wait_for "ＭＺ  ＥＤＩＴＯＲ"
+keys Escape Enter
+exit_from_main_menu
+echo "own screen: ok"
