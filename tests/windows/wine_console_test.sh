@@ -28,6 +28,10 @@ start() {
   local codePage=$1 input=${2:-}
   rm -f "$REPORT"
   tmux kill-server 2>/dev/null || true
+  # A server of its own each time: a new one on the old socket may meet the old one dying.
+  starts=$((${starts:-0} + 1))
+  export TMUX_TMPDIR=$WORK/tmux-$starts
+  mkdir -p "$TMUX_TMPDIR"
   tmux new-session -d -s "$SESSION" -x 80 -y 24 \
     "cd '$WORK' && $input LANG=C.UTF-8 wine '$SESSION_EXE' '$REPORT_WIN' $codePage '$TORVIN_EXE'; sleep 600"
 }
@@ -98,7 +102,7 @@ for name in 'recovered.mz' 'recovered-2.mz'; do
   wait_for "ＴＯＲＶＩＮ"
   interrupt_changed_maze
   expect_session_end 0xc000013a
-  wait_for "torvin: your unsaved maze was kept in C:\\map\\$name"
+  wait_for_line "torvin: your unsaved maze was kept in C:\\map\\$name"
   [ -f "$DRIVE_C/map/$name" ] || fail "no maze kept as $name"
   head -c 1 "$DRIVE_C/map/$name" | grep -q '[0-9]' || fail "$name is no maze file"
 done

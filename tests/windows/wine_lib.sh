@@ -28,3 +28,13 @@ wait_for() {
   done
   fail "timed out waiting for: $1"
 }
+
+# A line printed after the program's own screen is left. Wine's console breaks such a line
+# into rows of its own choosing, so the rows are joined before looking.
+wait_for_line() {
+  for _ in $(seq 300); do
+    screen | tr -d '\n' | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for the line: $1"
+}
