@@ -4,9 +4,9 @@
 #include "files/free_name.h"
 
 #include <fcntl.h>
-#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include <cerrno>
 #include <climits>

@@ -24,8 +24,7 @@ struct Viewport {
   int right = kGameWindow - 1;
 
   Viewport() = default;
-  Viewport(int windowRows, int windowColumns)
-      : bottom(windowRows - 1), right(windowColumns - 1) {}
+  Viewport(int windowRows, int windowColumns) : bottom(windowRows - 1), right(windowColumns - 1) {}
 
   // Keeps the row of position in the window's middle except near the maze's
   // top and bottom; does nothing when the maze has at most windowRows rows.
