@@ -13,7 +13,7 @@ char folderSeparator() {
   return '/';
 }
 
-std::size_t driveLength(std::string_view) {
+std::size_t driveLength(std::string_view /*path*/) {
   return 0;
 }
 
@@ -26,7 +26,7 @@ bool listedBefore(std::string_view a, std::string_view b) {
   return a < b;
 }
 
-Result<> checkFilePath(std::string_view) {
+Result<> checkFilePath(std::string_view /*path*/) {
   return {};
 }
 

@@ -45,12 +45,9 @@ bool isDeviceName(std::string_view name) {
     if (sameIgnoringAsciiCase(stem, device)) return true;
   }
   if (stem.size() < 4) return false;
-  for (std::string_view device : kNumberedDevices) {
-    if (sameIgnoringAsciiCase(stem.substr(0, 3), device) && isDeviceNumber(stem.substr(3))) {
-      return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(kNumberedDevices, [stem](std::string_view device) {
+    return sameIgnoringAsciiCase(stem.substr(0, 3), device) && isDeviceNumber(stem.substr(3));
+  });
 }
 
 bool inDeviceNamespace(std::string_view path) {
@@ -70,8 +67,7 @@ Result<> checkWindowsFilePath(std::string_view path) {
   path.remove_prefix(windowsDriveLength(path));
   if (path.find(':') != std::string_view::npos) return Failure{std::string(kColonInName)};
   while (!path.empty()) {
-    const auto end = std::find_if(path.begin(), path.end(), isSeparator);
-    const auto length = static_cast<std::size_t>(end - path.begin());
+    const std::size_t length = std::min(path.find_first_of("\\/"), path.size());
     if (isDeviceName(path.substr(0, length))) return Failure{std::string(kReservedDeviceName)};
     path.remove_prefix(std::min(length + 1, path.size()));
   }

@@ -66,7 +66,7 @@ void MazeGame::drawMazeRow(int& offset) {
   int margin = centringMargin(columns, kGameWindow);
   int shown = scrollFlags.columns ? kGameWindow : columns;
   std::string body;
-  body.reserve(std::size_t{2 * 3} * kGameWindow);
+  body.reserve(std::size_t{2} * 3 * kGameWindow);
   for (int i = 0; i < margin; ++i)
     body += "  ";
   for (int i = 0; i < shown; ++i)

@@ -92,7 +92,7 @@ class DescriptorDevice final : public TerminalDevice {
 
  private:
   // What the signal handlers recorded, the end of the session first.
-  std::optional<DeviceRead> takeSignal() const {
+  static std::optional<DeviceRead> takeSignal() {
     if (int signal = TerminalMode::terminationSignal(); signal != 0) {
       return DeviceRead{DeviceEvent::Terminate, {}, {}, signal};
     }
