@@ -45,9 +45,10 @@ bool isDeviceName(std::string_view name) {
     if (sameIgnoringAsciiCase(stem, device)) return true;
   }
   if (stem.size() < 4) return false;
-  return std::ranges::any_of(kNumberedDevices, [stem](std::string_view device) {
-    return sameIgnoringAsciiCase(stem.substr(0, 3), device) && isDeviceNumber(stem.substr(3));
-  });
+  return std::any_of(
+      kNumberedDevices.begin(), kNumberedDevices.end(), [stem](std::string_view device) {
+        return sameIgnoringAsciiCase(stem.substr(0, 3), device) && isDeviceNumber(stem.substr(3));
+      });
 }
 
 bool inDeviceNamespace(std::string_view path) {
