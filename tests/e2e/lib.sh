@@ -83,6 +83,17 @@ expect_soon() {
   fail "$what is '$("$@")', expected '$want'"
 }
 
+# From the main menu to the game of a maze file, before its first move.
+play_custom_game() {
+  keys Enter
+  wait_for "ＮＥＷ  ＧＡＭＥ"
+  keys Down Enter
+  wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+  type_text "$1"
+  keys Enter
+  wait_for "Total Moves: 0"
+}
+
 # From the main menu to the editor screen of a new 3 x 3 maze.
 open_new_maze() {
   keys Down Enter

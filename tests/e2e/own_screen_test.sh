@@ -16,13 +16,7 @@ expect_soon 1 "alternate_on in the menu" pane_flag alternate_on
 history=$(pane_flag history_size)
 
 # A game of a hundred moves, back and forth in the corridor.
-keys Enter
-wait_for "ＮＥＷ  ＧＡＭＥ"
-keys Down Enter
-wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
-type_text "$WORK/maze.mz"
-keys Enter
-wait_for "Total Moves: 0"
+play_custom_game "$WORK/maze.mz"
 keys $(printf 'Right Left %.0s' $(seq 50))
 wait_for "Total Moves: 100"
 expect_soon "$history" "history_size after 100 moves" pane_flag history_size

@@ -13,13 +13,7 @@ sleep 0.3
 type_text "cd '$WORK' && '$TORVIN'"
 keys Enter
 wait_for "$VERSION_TEXT"
-keys Enter
-wait_for "ＮＥＷ  ＧＡＭＥ"
-keys Down Enter
-wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
-type_text "$WORK/maze.mz"
-keys Enter
-wait_for "Total Moves: 0"
+play_custom_game "$WORK/maze.mz"
 
 keys Right
 wait_for "Total Moves: 1"

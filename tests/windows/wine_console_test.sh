@@ -53,12 +53,7 @@ expect_session_end() {
 
 # The editor with one wall placed, then Ctrl+C.
 interrupt_changed_maze() {
-  keys Down Enter
-  wait_for "ＭＺ  ＥＤＩＴＯＲ"
-  keys Enter
-  wait_for "Maze Size: [3] by 3"
-  keys Enter
-  wait_for "Location: X= 0, Y= 0"
+  open_new_maze
   keys Right Space
   wait_for "ⓢ"
   keys C-c

@@ -56,12 +56,7 @@ keys Enter
 wait_for "ＴＯＲＶＩＮ"
 
 # MZ Editor, New Maze: 3 x 3, the start on the top border, saved under a subfolder.
-keys Down Enter
-wait_for "ＭＺ  ＥＤＩＴＯＲ"
-keys Enter
-wait_for "Maze Size: [3] by 3"
-keys Enter
-wait_for "Location: X= 0, Y= 0"
+open_new_maze
 keys Right Space
 wait_for "ⓢ"
 keys Escape

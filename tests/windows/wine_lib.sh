@@ -38,3 +38,13 @@ wait_for_line() {
   done
   fail "timed out waiting for the line: $1"
 }
+
+# From the main menu to the editor screen of a new 3 x 3 maze.
+open_new_maze() {
+  keys Down Enter
+  wait_for "ＭＺ  ＥＤＩＴＯＲ"
+  keys Enter
+  wait_for "Maze Size: [3] by 3"
+  keys Enter
+  wait_for "Location: X= 0, Y= 0"
+}
