@@ -285,12 +285,7 @@ describe('the page', () => {
     await context.close();
   });
 
-  // Skipped until mended: since the terminal manners work merged, the maze kept on a reload
-  // or a closed tab is not found on the next load in most runs (it passed once, failed three
-  // times on one build); the hang-up's write seems to race the page's unload.
-  it('keeps a changed maze as recovered.mz when the tab is reloaded or closed', {
-    skip: 'the kept maze races the unload: to be mended',
-  }, async () => {
+  it('keeps a changed maze as recovered.mz when the tab is reloaded or closed', async () => {
     const context = await chromium.browser.createBrowserContext();
     let page = await openPage(context);
     await newMaze5x7(page);
