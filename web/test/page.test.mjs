@@ -294,7 +294,11 @@ describe('the page', () => {
     await waitForText(page, 'New Game    │', 15000);
     await newMaze5x7(page);
     await keys(page, DOWN + DOWN + RIGHT + RIGHT + ' ', 'Location: X= 2, Y= 2');
+    // With the unload handlers run, close() returns before the tab is gone: the next load must
+    // come after the closing tab has carried its maze over, as it would for a player.
+    const closed = new Promise((resolve) => page.once('close', resolve));
     await page.close({runBeforeUnload: true});
+    await closed;
 
     page = await openPage(context);
     await keys(page, DOWN + '\r', 'ＭＺ  ＥＤＩＴＯＲ');
