@@ -85,10 +85,7 @@ printf '1 1 5 5\n15#0311130111110415' > "$MAZES/$(rockets 27).mz"
 start_torvin
 # The file prompt of the Custom Game.
 wait_for "New Game    │"
-keys Enter
-wait_for "ＮＥＷ  ＧＡＭＥ"
-keys Down Enter
-wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+open_file_prompt
 check_rockets_at_prompt "            " 17
 
 # The game's panel shows the name cut to 19 columns.

@@ -31,10 +31,7 @@ mkfifo "$WORK/pipe"
 ln -s loop "$WORK/loop"
 echo "a file" > "$WORK/plain"
 start_torvin
-keys Enter
-wait_for "ＮＥＷ  ＧＡＭＥ"
-keys Down Enter
-wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+open_file_prompt
 type_text "$WORK/pipe"
 keys Enter
 wait_for "Error! Not a regular file!"

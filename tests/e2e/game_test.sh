@@ -23,10 +23,7 @@ expect_last_column() {
 }
 
 start_torvin
-keys Enter
-wait_for "ＮＥＷ  ＧＡＭＥ"
-keys Down Enter
-wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+open_file_prompt
 
 type_text "nothere.mz"
 keys Enter

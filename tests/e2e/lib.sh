@@ -25,6 +25,7 @@ cleanup() {
   true
 }
 trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_lib.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -54,23 +55,10 @@ new_session() {
   fail "tmux would not start"
 }
 
-keys() { tmux send-keys -t "$SESSION" "$@"; }
-# Literal text, no key names.
-type_text() { tmux send-keys -t "$SESSION" -l "$1"; }
-screen() { tmux capture-pane -p -t "$SESSION"; }
 # A left click as an SGR report, at screen column x and row y counted from 1.
 click() { keys -H $(printf '\e[<0;%d;%dM\e[<0;%d;%dm' "$1" "$2" "$1" "$2" | od -An -tx1); }
 # Line n of the screen, counted from 1.
 line() { screen | sed -n "${1}p"; }
-
-wait_for() {
-  local text=$1
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.05
-  done
-  fail "timed out waiting for: $text"
-}
 
 # Waits until the command prints want; fails after two seconds, saying what was checked.
 expect_soon() {
@@ -85,23 +73,10 @@ expect_soon() {
 
 # From the main menu to the game of a maze file, before its first move.
 play_custom_game() {
-  keys Enter
-  wait_for "ＮＥＷ  ＧＡＭＥ"
-  keys Down Enter
-  wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+  open_file_prompt
   type_text "$1"
   keys Enter
   wait_for "Total Moves: 0"
-}
-
-# From the main menu to the editor screen of a new 3 x 3 maze.
-open_new_maze() {
-  keys Down Enter
-  wait_for "ＭＺ  ＥＤＩＴＯＲ"
-  keys Enter
-  wait_for "Maze Size: [3] by 3"
-  keys Enter
-  wait_for "Location: X= 0, Y= 0"
 }
 
 # From the editor screen: Escape, y to quit, and the answer (y or n) to the save question.

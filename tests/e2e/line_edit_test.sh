@@ -9,10 +9,7 @@ torvin_running() { [ ! -s "$STATUS_FILE" ]; }
 
 to_custom_game_prompt() {
   wait_for "New Game    │"
-  keys Enter
-  wait_for "ＮＥＷ  ＧＡＭＥ"
-  keys Down Enter
-  wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+  open_file_prompt
 }
 
 expect_game_opened() {

@@ -21,10 +21,7 @@ expect_column 14 "│" 30
 expect_column 13 "┐" 48
 expect_column 15 "┘" 48
 
-keys Enter
-wait_for "ＮＥＷ  ＧＡＭＥ"
-keys Down Enter
-wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+open_file_prompt
 type_text "maze.mz"
 keys Enter
 wait_for "File Name: maze.mz"

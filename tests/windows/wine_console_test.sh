@@ -72,10 +72,7 @@ exit_from_menu() {
 start 0
 wait_for "$VERSION_TEXT"
 wait_for "ＴＯＲＶＩＮ"
-keys Enter
-wait_for "ＮＥＷ  ＧＡＭＥ"
-keys Down Enter
-wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+open_file_prompt
 type_text 'q'
 for _ in $(seq 50); do
   screen | grep -qE '^ +q$' && break

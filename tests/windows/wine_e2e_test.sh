@@ -27,10 +27,7 @@ wait_for "$VERSION_TEXT"
 wait_for "ＴＯＲＶＩＮ"
 
 # New Game, Custom Game: a missing file, then the maze, walked to its exit.
-keys Enter
-wait_for "ＮＥＷ  ＧＡＭＥ"
-keys Down Enter
-wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+open_file_prompt
 type_text 'C:\nothere.mz'
 keys Enter
 wait_for "Error! File not found!"

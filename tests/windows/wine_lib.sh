@@ -4,9 +4,9 @@
 DRIVE_C=$WINEPREFIX/drive_c
 export TMUX_TMPDIR=$WORK
 
-screen() { tmux capture-pane -p -t "$SESSION"; }
-keys() { tmux send-keys -t "$SESSION" "$@"; }
-type_text() { tmux send-keys -t "$SESSION" -l "$1"; }
+# Wine is slower to start and to draw than a native program: waits are generous.
+WAIT_TRIES=300 WAIT_STEP=0.1
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/tmux_lib.sh"
 
 # FAIL_ALSO_SHOWS: a file worth seeing beside the screen, if any.
 fail() {
@@ -20,31 +20,12 @@ fail() {
   exit 1
 }
 
-# Wine is slower to start and to draw than a native program: waits are generous.
-wait_for() {
-  for _ in $(seq 300); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "timed out waiting for: $1"
-}
-
 # A line printed after the program's own screen is left. Wine's console breaks such a line
 # into rows of its own choosing, so the rows are joined before looking.
 wait_for_line() {
-  for _ in $(seq 300); do
+  for _ in $(seq "$WAIT_TRIES"); do
     screen | tr -d '\n' | grep -qF -- "$1" && return 0
-    sleep 0.1
+    sleep "$WAIT_STEP"
   done
   fail "timed out waiting for the line: $1"
-}
-
-# From the main menu to the editor screen of a new 3 x 3 maze.
-open_new_maze() {
-  keys Down Enter
-  wait_for "ＭＺ  ＥＤＩＴＯＲ"
-  keys Enter
-  wait_for "Maze Size: [3] by 3"
-  keys Enter
-  wait_for "Location: X= 0, Y= 0"
 }
