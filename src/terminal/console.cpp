@@ -158,6 +158,7 @@ bool Console::screenFits() {
   if (fits) {
     showScreen();
   } else {
+    keepKeysAlreadyTyped();
     writeAll(std::string(kClearAndHome) + sizeNotice(*size));
   }
   return fits;

@@ -12,6 +12,7 @@
 #include "keys/key_decoder.h"
 #include "keys/mouse_event.h"
 #include "terminal/active_clock.h"
+#include "terminal/terminal_device.h"
 #include "text/rendition.h"
 
 // printf-style checking of format strings where the compiler has it.
@@ -34,10 +35,6 @@ enum class LineKind {
   Path,  // a maze file to open: Tab completes file paths, a leading "~/" means the home folder
   Name,  // a save name: taken as typed, with a history of its own
 };
-
-class TerminalDevice;
-struct DeviceRead;
-enum class DeviceEvent;
 
 // Owns the terminal device. Screens are built in memory and reach the terminal in one
 // write, at the latest when the next key or line is read, so nothing flickers and every
@@ -115,6 +112,7 @@ class Console {
   std::string readPlainLine();
   std::string readEditedLine(LineKind kind);
   DeviceEvent readDevice(int milliseconds);
+  void keepKeysAlreadyTyped();
   void receive(const DeviceRead& read);
   bool awaitInput(int milliseconds);
   bool readByte(unsigned char& byte);
@@ -138,6 +136,10 @@ class Console {
   bool terminalReportsMouse_ = false;  // what was last sent to the terminal
   bool onOwnScreen_ = false;
   bool showingSizeNotice_ = false;
+  // Keys already typed when the size notice went up are kept; an event read while taking
+  // them is held to be acted on next.
+  bool keptKeys_ = false;
+  std::optional<DeviceRead> heldRead_;
   std::string pending_;  // built, not yet written
   std::string screen_;   // written or pending since the last clear, for a redraw on resume
   std::vector<std::string> pathHistory_;  // lines typed at the file prompts, oldest first

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 #include "files/folder_listing.h"
 #include "files/home_folder.h"
@@ -173,12 +174,35 @@ void Console::receive(const DeviceRead& read) {
 }
 
 // Reads the device once and acts on what came; input typed while the size notice
-// stands is dropped.
+// stands is dropped. An event held behind keys kept as the notice went up comes first.
 DeviceEvent Console::readDevice(int milliseconds) {
-  const bool fits = screenFits();
-  const DeviceRead read = device_->read(milliseconds);
+  const bool fits = heldRead_.has_value() || screenFits();
+  DeviceRead read;
+  if (heldRead_) {
+    read = std::move(*heldRead_);
+    heldRead_.reset();
+  } else if (std::exchange(keptKeys_, false)) {
+    return DeviceEvent::Input;
+  } else {
+    read = device_->read(milliseconds);
+  }
   if (read.event != DeviceEvent::Input || fits) receive(read);
   return read.event;
+}
+
+// Keys waiting as the size notice goes up were typed at the screen before it, often in the
+// same instant as the resize: they are kept. Anything else the device has waits its turn.
+void Console::keepKeysAlreadyTyped() {
+  for (;;) {
+    DeviceRead read = device_->read(0);
+    if (read.event == DeviceEvent::TimedOut) return;
+    if (read.event != DeviceEvent::Input) {
+      heldRead_ = std::move(read);
+      return;
+    }
+    receive(read);
+    keptKeys_ = true;
+  }
 }
 
 // Whether input, or its end, is there or comes within the time.

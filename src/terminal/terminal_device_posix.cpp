@@ -45,12 +45,19 @@ class DescriptorDevice final : public TerminalDevice {
     }
   }
 
+  // Keys already waiting when a size change is seen were typed before it: they come first, so
+  // that a key pressed as the window shrinks is not taken for one typed at the size notice.
   DeviceRead read(int milliseconds) override {
     for (;;) {
       if (std::optional<DeviceRead> signalled = takeSignal()) return *signalled;
+      resized_ = resized_ || TerminalMode::takeResize();
       pollfd waitOn{inputFd_, POLLIN, 0};
-      const int ready = poll(&waitOn, 1, milliseconds);
+      const int ready = poll(&waitOn, 1, resized_ ? 0 : milliseconds);
       if (ready < 0 && errno == EINTR) continue;
+      if (ready == 0 && resized_) {
+        resized_ = false;
+        return DeviceRead{DeviceEvent::Resize};
+      }
       if (ready == 0) return DeviceRead{DeviceEvent::TimedOut};
       char buffer[kReadSize];
       const ssize_t count = ::read(inputFd_, buffer, sizeof buffer);
@@ -91,13 +98,13 @@ class DescriptorDevice final : public TerminalDevice {
   void readMouse(bool /*on*/) override {}  // reports arrive among the input bytes
 
  private:
-  // What the signal handlers recorded, the end of the session first.
+  // What the signal handlers recorded, the end of the session first; a resize waits for the
+  // keys typed before it.
   static std::optional<DeviceRead> takeSignal() {
     if (int signal = TerminalMode::terminationSignal(); signal != 0) {
       return DeviceRead{DeviceEvent::Terminate, {}, {}, signal};
     }
     if (TerminalMode::takeSuspendRequest()) return DeviceRead{DeviceEvent::Suspend};
-    if (TerminalMode::takeResize()) return DeviceRead{DeviceEvent::Resize};
     return std::nullopt;
   }
 
@@ -105,6 +112,7 @@ class DescriptorDevice final : public TerminalDevice {
   int outputFd_;
   bool terminal_;
   TerminalMode mode_;
+  bool resized_ = false;  // seen, and held back behind the keys typed before it
 };
 
 }  // namespace

@@ -107,8 +107,8 @@ class ConsoleDevice final : public TerminalDevice {
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
     for (;;) {
       if (int signal = ConsoleHost::terminationSignal(); signal != 0) return terminated(signal);
+      if (!pending_.empty()) return takeInput();  // typed before a resize read with them
       if (host_->takeResize()) return DeviceRead{DeviceEvent::Resize};
-      if (!pending_.empty()) return takeInput();
       int left = -1;
       if (milliseconds >= 0) {
         const auto remaining =

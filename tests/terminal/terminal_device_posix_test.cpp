@@ -1,6 +1,7 @@
 // The terminal device on POSIX systems, on a pseudo-terminal: raw mode, bytes in and out with a
 // time limit, the size and its change, a terminal that goes away, and plain pipes.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -92,6 +93,23 @@ TEST_F(TerminalDeviceTest, TheSizeAndItsChange) {
   pthread_kill(pthread_self(), SIGWINCH);  // the terminal is not this process's own
   EXPECT_EQ(device->read(2000).event, DeviceEvent::Resize);
   EXPECT_EQ(device->size(), (TerminalSize{80, 24}));
+}
+
+// A key pressed as the window is resized may be waiting when the signal comes: it was typed
+// before the change, so it is read first.
+TEST_F(TerminalDeviceTest, KeysWaitingWhenTheSizeChangesComeBeforeTheChange) {
+  auto device = openDevice(program_, program_);
+  device->setRawMode(true);
+  while (device->read(0).event == DeviceEvent::Resize) {
+  }
+  type("\x1b");
+  pollfd waiting{program_, POLLIN, 0};
+  ASSERT_EQ(poll(&waiting, 1, 2000), 1);
+  pthread_kill(pthread_self(), SIGWINCH);
+  const DeviceRead first = device->read(2000);
+  EXPECT_EQ(first.event, DeviceEvent::Input);
+  EXPECT_EQ(first.bytes, "\x1b");
+  EXPECT_EQ(device->read(2000).event, DeviceEvent::Resize);
 }
 
 TEST_F(TerminalDeviceTest, ATerminalThatGoesAwayEndsTheInput) {

@@ -40,7 +40,8 @@ TEST(SizeNoticeTest, EightyByTwentyFourHoldsTheScreens) {
 TEST(SmallTerminalTest, NoticeUntilLargeEnoughThenTheScreenThatWasDue) {
   ScriptedTerminal terminal("", true);
   terminal.setSize({60, 20});
-  terminal.type("ab\x1b[A");  // typed at the notice: all dropped
+  terminal.pause();           // the notice is up
+  terminal.type("ab\x1b[A");  // typed at it: all dropped
   terminal.resize({70, 30});
   terminal.resize({80, 24});
   terminal.type("q");
@@ -51,6 +52,27 @@ TEST(SmallTerminalTest, NoticeUntilLargeEnoughThenTheScreenThatWasDue) {
   EXPECT_EQ(terminal.shown(), "\x1b[?1049h\x1b[H\x1b[2J" + sizeNotice({60, 20}) + "\x1b[H\x1b[2J" +
                                   sizeNotice({70, 30}) +
                                   "\x1b[H\x1b[2J┌─── the menu\n  Type a name: ");
+}
+
+// Escape pressed as the window shrinks: it is waiting when the notice goes up, so it was typed
+// at the screen before and counts; the question it brings is the screen due at 80 x 24.
+TEST(SmallTerminalTest, KeysTypedAsTheTerminalShrinksAreKept) {
+  ScriptedTerminal terminal("", true);
+  Console console(terminal.device(), Rendition::Utf8Narrow);
+  console.clearScreen();
+  console.print("editor");
+  console.flush();
+  terminal.setSize({70, 20});
+  terminal.type("\x1b");
+  terminal.resize({70, 20});
+  terminal.pause();  // the Escape wait runs out
+  terminal.resize({80, 24});
+  terminal.type("y");
+  EXPECT_EQ(console.readKey(), 27);
+  console.print("\n  Quit to Menu? (y/n)");
+  EXPECT_EQ(console.readKey(), 'y');
+  EXPECT_TRUE(terminal.shown().ends_with("\x1b[H\x1b[2Jeditor\n  Quit to Menu? (y/n)"))
+      << terminal.shown();
 }
 
 TEST(SmallTerminalTest, APipeIsNeverTooSmall) {
