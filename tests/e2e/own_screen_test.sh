@@ -51,12 +51,16 @@ wait_for "Exit      │"
 keys Enter
 expect_soon 0 "alternate_on after Exit" pane_flag alternate_on
 
-# In a 3 x 3 editor, Escape and a resize within the Escape wait (one tmux command, so both come
-# at once); back at 80 x 24 the quit and save questions, then out through the menus.
+# In a 3 x 3 editor, Escape and a resize within the Escape wait; back at 80 x 24 the quit and
+# save questions, then out through the menus. In one tmux command the resize could reach the
+# program before the Escape, which would then be a key typed at the size notice: the short
+# pause lets the Escape arrive first.
 start_torvin
 open_new_maze
 expect_soon 1 "mouse_any_flag in the editor" pane_flag mouse_any_flag
-tmux send-keys -t "$SESSION" Escape \; resize-window -t "$SESSION" -x 70 -y 20
+keys Escape
+sleep 0.01
+tmux resize-window -t "$SESSION" -x 70 -y 20
 sleep 0.3
 tmux resize-window -t "$SESSION" -x 80 -y 24
 wait_for "Quit to Menu? (y/n)"
