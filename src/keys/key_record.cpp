@@ -2,6 +2,7 @@
 #include "keys/key_record.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "keys/key_codes.h"
 
@@ -31,6 +32,7 @@ constexpr std::uint16_t kVkF12 = 0x7B;
 
 constexpr std::uint16_t kVkTab = 0x09;
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kBackTabSequence = "\x1b[Z";
 
 // The keys without a character of their own; the keypad's cursor keys report the
 // same virtual keys and act the same. Nothing for every other key.
@@ -124,6 +126,17 @@ std::string KeyRecordMapper::textOf(char16_t unit) {
   }
   if (unit < 0x80) return text + static_cast<char>(unit);
   return text + encode_(unit);
+}
+
+std::string KeyRecordMapper::terminalBytesOf(const KeyRecord& record) {
+  if (!record.keyDown || record.character == 0) return "";
+  std::string text = record.virtualKey == kVkTab && record.shift ? std::string(kBackTabSequence)
+                                                                 : textOf(record.character);
+  if (record.alt && !text.empty()) text.insert(text.begin(), static_cast<char>(kEscape));
+  std::string bytes;
+  for (int i = 0; i < std::max<int>(record.repeatCount, 1); ++i)
+    bytes += text;
+  return bytes;
 }
 
 std::vector<InputKey> KeyRecordMapper::keysOf(const KeyRecord& record) {

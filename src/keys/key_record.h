@@ -18,6 +18,7 @@ struct KeyRecord {
   std::uint16_t virtualKey = 0;
   char16_t character = 0;  // one UTF-16 code unit; 0 for keys that type nothing
   bool shift = false;
+  bool alt = false;  // Alt held without Ctrl (Ctrl with Alt is AltGr, which types characters)
 };
 
 // Turns one typed character into the bytes of the screen's encoding.
@@ -37,12 +38,18 @@ class KeyRecordMapper {
   explicit KeyRecordMapper(CharacterEncoder encode = utf8Of) : encode_(std::move(encode)) {}
 
   std::vector<InputKey> map(const KeyRecord& record);
-  // One typed UTF-16 unit as bytes of the screen's encoding; a surrogate pair comes out
-  // with its second unit. For consoles whose keys arrive as VT sequences.
-  std::string textOf(char16_t unit);
+  // For consoles whose keys arrive as VT sequences: the bytes a terminal sends for a key
+  // that types a character, "" for any other event. Alt puts Escape before the text, as
+  // a terminal does: a console that reads a terminal's Escape and the byte behind it as
+  // Alt plus that byte (a mouse report's "ESC [") gives them back so. Shift+Tab is
+  // "ESC [ Z", for a console that types a Tab with Shift held instead.
+  std::string terminalBytesOf(const KeyRecord& record);
 
  private:
   std::vector<InputKey> keysOf(const KeyRecord& record);
+  // One typed UTF-16 unit as bytes of the screen's encoding; a surrogate pair comes out
+  // with its second unit.
+  std::string textOf(char16_t unit);
 
   CharacterEncoder encode_;
   char16_t pendingHighSurrogate_ = 0;

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 
 #include "terminal/console_host.h"
+#include "terminal/console_records.h"
 #include "terminal/console_sequences.h"
 #include "text/rendition.h"
 
@@ -51,23 +53,6 @@ void catchControlEvents() {
 bool isConsole(HANDLE handle) {
   DWORD mode = 0;
   return GetConsoleMode(handle, &mode) != FALSE;
-}
-
-KeyRecord keyRecordOf(const KEY_EVENT_RECORD& event) {
-  return KeyRecord{event.bKeyDown != FALSE, event.wRepeatCount, event.wVirtualKeyCode,
-                   static_cast<char16_t>(event.uChar.UnicodeChar),
-                   (event.dwControlKeyState & SHIFT_PRESSED) != 0};
-}
-
-// Positions count in the screen buffer; reports count in the visible window.
-MouseRecord mouseRecordOf(const MOUSE_EVENT_RECORD& event, int windowTop) {
-  return MouseRecord{event.dwMousePosition.X,
-                     event.dwMousePosition.Y - windowTop,
-                     event.dwButtonState & 0xFFFF,
-                     (event.dwEventFlags & MOUSE_MOVED) != 0,
-                     (event.dwEventFlags & MOUSE_WHEELED) != 0,
-                     (event.dwEventFlags & MOUSE_HWHEELED) != 0,
-                     static_cast<SHORT>(HIWORD(event.dwButtonState))};
 }
 
 void clearWithoutVt(HANDLE output) {
@@ -170,15 +155,14 @@ HostInput ConsoleHost::read(int milliseconds, std::vector<HostEvent>& events) {
   INPUT_RECORD records[kRecordsPerRead];
   DWORD count = 0;
   if (!ReadConsoleInputW(input_, records, kRecordsPerRead, &count)) return HostInput::Failed;
+  // A window that cannot be told is taken to cover the whole buffer.
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  const int windowTop = GetConsoleScreenBufferInfo(output_, &info) ? info.srWindow.Top : 0;
+  if (!GetConsoleScreenBufferInfo(output_, &info)) info.srWindow = {0, 0, SHRT_MAX, SHRT_MAX};
   for (DWORD i = 0; i < count; ++i) {
     const INPUT_RECORD& record = records[i];
-    if (record.EventType == KEY_EVENT) events.push_back({keyRecordOf(record.Event.KeyEvent), {}});
-    if (record.EventType == MOUSE_EVENT && mouseInput_) {
-      events.push_back({{}, mouseRecordOf(record.Event.MouseEvent, windowTop)});
-    }
     if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) resized_ = true;
+    if (record.EventType == MOUSE_EVENT && !mouseInput_) continue;
+    if (auto event = hostEventOf(record, info.srWindow)) events.push_back(std::move(*event));
   }
   return HostInput::Events;
 }

@@ -21,10 +21,6 @@ namespace {
 constexpr int kPollStepMs = 5;
 constexpr unsigned kReadSize = 4096;
 constexpr std::size_t kLargestWrite = 1 << 20;
-constexpr std::uint16_t kVkTab = 0x09;
-// What a terminal sends for Shift+Tab: a console that takes VT input but types plain
-// characters gives a Tab with Shift held instead.
-constexpr std::string_view kBackTabSequence = "\x1b[Z";
 
 HANDLE handleOf(int fd) {
   return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
@@ -150,12 +146,7 @@ class ConsoleDevice final : public TerminalDevice {
     if (!host_->hasVtInput() || !key.keyDown || key.character == 0) {
       return EventInput{{}, mapper_.map(key)};
     }
-    std::string text = key.virtualKey == kVkTab && key.shift ? std::string(kBackTabSequence)
-                                                             : mapper_.textOf(key.character);
-    std::string bytes;
-    for (int i = 0; i < std::max<int>(key.repeatCount, 1); ++i)
-      bytes += text;
-    return EventInput{std::move(bytes), {}};
+    return EventInput{mapper_.terminalBytesOf(key), {}};
   }
 
   // The oldest events that are all bytes or all keys, so that their order is kept.

@@ -55,8 +55,6 @@ new_session() {
   fail "tmux would not start"
 }
 
-# A left click as an SGR report, at screen column x and row y counted from 1.
-click() { keys -H $(printf '\e[<0;%d;%dM\e[<0;%d;%dm' "$1" "$2" "$1" "$2" | od -An -tx1); }
 # Line n of the screen, counted from 1.
 line() { screen | sed -n "${1}p"; }
 

@@ -7,6 +7,13 @@ screen() { tmux capture-pane -p -t "$SESSION"; }
 keys() { tmux send-keys -t "$SESSION" "$@"; }
 # Literal text, no key names.
 type_text() { tmux send-keys -t "$SESSION" -l "$1"; }
+# A press and release of mouse button b (0 left, 2 right) as the terminal's SGR reports, at
+# screen column x and row y counted from 1: mouse_button b x y.
+mouse_button() {
+  keys -H $(printf '\e[<%d;%d;%dM\e[<%d;%d;%dm' "$1" "$2" "$3" "$1" "$2" "$3" | od -An -tx1)
+}
+click() { mouse_button 0 "$1" "$2"; }
+right_click() { mouse_button 2 "$1" "$2"; }
 
 wait_for() {
   for _ in $(seq "$WAIT_TRIES"); do

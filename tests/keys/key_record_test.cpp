@@ -1,4 +1,5 @@
-// Console key events (virtual key and character) to the original console's key bytes.
+// Console key events (virtual key and character) to the original console's key bytes, and to a
+// terminal's bytes.
 #include "keys/key_record.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,10 @@ KeyRecord up(std::uint16_t virtualKey, char16_t character = 0) {
 }
 KeyRecord shifted(KeyRecord record) {
   record.shift = true;
+  return record;
+}
+KeyRecord withAlt(KeyRecord record) {
+  record.alt = true;
   return record;
 }
 
@@ -96,6 +101,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyRecordTest, ::testing::ValuesIn(kCases), [](c
   }
   return name;
 });
+
+// For consoles whose keys arrive as VT sequences: what a terminal would send.
+TEST(KeyRecordTerminalBytesTest, AreWhatATerminalSends) {
+  const struct {
+    const char* what;
+    KeyRecord record;
+    std::string bytes;
+  } cases[] = {
+      {"a letter", down(0x41, u'a'), "a"},
+      {"Alt puts Escape before it", withAlt(down(0xDB, u'[')), "\x1b["},
+      {"Alt with a repeat", withAlt(down(0x41, u'x', 2)), "\x1bx\x1bx"},
+      {"shift tab", shifted(down(0x09, u'\t')), "\x1b[Z"},
+      {"a release", withAlt(up(0x41, u'a')), ""},
+      {"a key that types nothing", withAlt(down(0x26)), ""},
+  };
+  for (const auto& c : cases) {
+    KeyRecordMapper mapper;
+    EXPECT_EQ(mapper.terminalBytesOf(c.record), c.bytes) << c.what;
+  }
+}
 
 }  // namespace
 }  // namespace torvin

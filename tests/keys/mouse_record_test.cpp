@@ -15,12 +15,22 @@ constexpr std::uint32_t kLeft = 1;
 constexpr std::uint32_t kRight = 2;
 constexpr std::uint32_t kMiddle = 4;
 
-MouseRecord at(int column, int row, std::uint32_t buttons, bool moved = false) {
-  return MouseRecord{column, row, buttons, moved, false, false, 0};
+// An 80 x 24 window on the buffer's first rows.
+constexpr ConsoleWindow kTopWindow{0, 0, 80, 24};
+// The same window scrolled down the buffer and to the right.
+constexpr ConsoleWindow kScrolledWindow{5, 100, 80, 24};
+
+MouseRecord at(int column, int row, std::uint32_t buttons, bool moved = false,
+               ConsoleWindow window = kTopWindow) {
+  return MouseRecord{column, row, buttons, moved, false, false, 0, window};
 }
 
-MouseRecord wheel(int delta, bool sideways = false) {
-  return MouseRecord{4, 2, 0, false, !sideways, sideways, delta};
+MouseRecord wheel(int delta, bool sideways = false, int row = 2) {
+  return MouseRecord{4, row, 0, false, !sideways, sideways, delta, kTopWindow};
+}
+
+MouseRecord scrolled(int column, int row, std::uint32_t buttons, bool moved = false) {
+  return at(column, row, buttons, moved, kScrolledWindow);
 }
 
 struct Case {
@@ -44,6 +54,21 @@ TEST(MouseRecordTest, EventsBecomeTheReportsATerminalSends) {
       {"the wheel up and down", {wheel(120), wheel(-120)}, "\x1b[<64;5;3M\x1b[<65;5;3M"},
       {"the sideways wheel", {wheel(120, true)}, ""},
       {"a position above the window", {at(1, -1, kLeft)}, ""},
+      {"positions count from the window's top left cell",
+       {scrolled(42, 112, kRight), scrolled(42, 112, 0)},
+       "\x1b[<2;38;13M\x1b[<2;38;13m"},
+      {"a click on the window's last row and column",
+       {scrolled(84, 123, kLeft), scrolled(84, 123, 0)},
+       "\x1b[<0;80;24M\x1b[<0;80;24m"},
+      {"presses, motions and wheels outside the window, and their releases",
+       {scrolled(42, 99, kLeft), scrolled(42, 124, kRight), scrolled(85, 110, kRight, true),
+        scrolled(4, 110, kRight, true), wheel(120, false, 24), at(9998, 32000, kLeft),
+        scrolled(42, 112, 0)},
+       ""},
+      {"a drag that leaves the window ends at its edge",
+       {scrolled(42, 112, kLeft), scrolled(42, 130, kLeft, true), scrolled(90, 130, 0),
+        scrolled(42, 112, kLeft)},
+       "\x1b[<0;38;13M\x1b[<0;80;24m\x1b[<0;38;13M"},
   };
   for (const Case& c : cases) {
     MouseRecordReporter reporter;

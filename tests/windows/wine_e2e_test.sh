@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # torvin.exe under Wine in an 80 x 24 tmux terminal: menus, a won Custom Game reached by Tab, a
-# device name refused at both prompts, a saved maze, Exit.
+# device name refused at both prompts, the editor's cursor moved by the mouse, a saved maze, Exit.
 # Runs inside tools/with-wine, which provides the Wine prefix (WINEPREFIX) and its server.
 set -euo pipefail
 
@@ -54,6 +54,17 @@ wait_for "ＴＯＲＶＩＮ"
 
 # MZ Editor, New Maze: 3 x 3, the start on the top border, saved under a subfolder.
 open_new_maze
+# The maze's rows are the screen's rows 12 to 14: a right click moves the cursor to the cell
+# under it, and a report far out of range changes nothing.
+right_click 40 13
+wait_for "Location: X= 1, Y= 1"
+right_click 42 14
+wait_for "Location: X= 2, Y= 2"
+mouse_button 2 9999 99999
+keys Left
+wait_for "Location: X= 1, Y= 2"
+right_click 38 12
+wait_for "Location: X= 0, Y= 0"
 keys Right Space
 wait_for "ⓢ"
 keys Escape
