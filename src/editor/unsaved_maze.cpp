@@ -3,6 +3,7 @@
 
 #include "editor/save_location.h"
 #include "files/home_folder.h"
+#include "files/system_folders.h"
 #include "mazefile/maze_file.h"
 
 namespace torvin {
@@ -13,25 +14,74 @@ constexpr std::string_view kRecoveredStem = "recovered";
 
 std::string withHomeAsTilde(const std::string& path) {
   const std::string home = homeFolder();
-  if (home.empty() || home == "/" || path.rfind(home + "/", 0) != 0) return path;
+  if (home.empty() || home == "/") return path;
+  if (path == home) return "~";
+  if (path.rfind(home + "/", 0) != 0) return path;
   // Appended, not "~" + a string: that makes GCC 12 at -O3 warn falsely (GCC bug 105651).
   std::string shown = "~";
   shown.append(path, home.size());
   return shown;
 }
 
-}  // namespace
-
-Result<std::string> keepUnsavedMaze(const Maze& maze) {
-  std::string folder = saveFolder();
-  if (folder.empty()) return Failure{std::string(kNoHomeFolder)};
-  folder.pop_back();  // the trailing separator; the file name is joined with "/"
-  return writeMazeFileUnderFreeName(folder, kRecoveredStem, maze.rows, maze.columns, maze.grid);
+std::string shownRefusal(const KeepRefusal& refusal) {
+  if (refusal.folder.empty()) return refusal.reason;
+  return withHomeAsTilde(refusal.folder) + ": " + refusal.reason;
 }
 
-std::string keptMazeNotice(const Result<std::string>& kept) {
-  if (kept.ok()) return "torvin: your unsaved maze was kept in " + withHomeAsTilde(kept.value());
-  return "torvin: your unsaved maze could not be kept: " + kept.reason();
+}  // namespace
+
+std::vector<KeepFolder> keepFolders() {
+  std::vector<KeepFolder> folders;
+  std::string saved = saveFolder();
+  if (saved.empty()) {
+    folders.emplace_back(Failure{std::string(kNoHomeFolder)});
+  } else {
+    saved.pop_back();  // the trailing separator
+    folders.emplace_back(std::move(saved));
+  }
+  for (std::string folder : {temporaryFilesFolder(), currentFolder()}) {
+    if (!folder.empty()) folders.emplace_back(std::move(folder));
+  }
+  return folders;
+}
+
+KeptMaze keepUnsavedMaze(const Maze& maze, const std::vector<KeepFolder>& folders) {
+  KeptMaze kept;
+  for (const KeepFolder& folder : folders) {
+    Result<std::string> written =
+        folder.ok() ? writeMazeFileUnderFreeName(folder.value(), kRecoveredStem, maze.rows,
+                                                 maze.columns, maze.grid)
+                    : Result<std::string>(folder.failure());
+    if (written.ok()) {
+      kept.path = std::move(written).value();
+      return kept;
+    }
+    if (!kept.firstRefusal) {
+      kept.firstRefusal = KeepRefusal{folder.ok() ? folder.value() : "", written.reason()};
+    }
+  }
+  return kept;
+}
+
+KeptMaze keepUnsavedMaze(const Maze& maze) {
+  return keepUnsavedMaze(maze, keepFolders());
+}
+
+std::string keptMazeNotice(const KeptMaze& kept) {
+  // Appended piece by piece, never a literal + a string: see withHomeAsTilde.
+  std::string notice = "torvin: your unsaved maze was ";
+  if (kept.lost()) {
+    notice += "lost: no folder took it";
+  } else {
+    notice += "kept in ";
+    notice += withHomeAsTilde(kept.path);
+  }
+  if (kept.firstRefusal) {
+    notice += " (";
+    notice += shownRefusal(*kept.firstRefusal);
+    notice += ')';
+  }
+  return notice;
 }
 
 }  // namespace torvin

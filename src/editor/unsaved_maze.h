@@ -1,7 +1,9 @@
 // Keeping a maze that the program was ended on before the user saved it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "files/result.h"
 #include "mazefile/maze.h"
@@ -16,13 +18,36 @@ struct UnsavedMazeLeft : SessionEnded {
   Maze maze;
 };
 
-// Writes the maze to the save folder as recovered.mz, or recovered-2.mz, recovered-3.mz ...
-// when that exists: never over a file. The start and exit are written as a save writes them.
-// Gives the path of the file written.
-Result<std::string> keepUnsavedMaze(const Maze& maze);
+// A folder a maze may be kept in, without its trailing separator unless it is a root; or why
+// there is none (no home folder for the save folder).
+using KeepFolder = Result<std::string>;
 
-// The one line that tells the user where the maze went, or why it could not be kept; the home
-// folder is shown as "~".
-std::string keptMazeNotice(const Result<std::string>& kept);
+// The folders tried in turn: the save folder, the system's folder for temporary files, then the
+// current folder (the last two where the system has them).
+std::vector<KeepFolder> keepFolders();
+
+// Why the first folder tried did not take a maze.
+struct KeepRefusal {
+  std::string folder;  // "" when there was none
+  std::string reason;
+};
+
+// Where a maze was kept, or that every folder refused it and it is lost.
+struct KeptMaze {
+  std::string path;                         // the file written; "" when the maze is lost
+  std::optional<KeepRefusal> firstRefusal;  // none when the first folder took the maze
+  bool lost() const { return path.empty(); }
+};
+
+// Writes the maze to the first of the folders that takes it as recovered.mz, or
+// recovered-2.mz, recovered-3.mz ... when that exists: never over a file. The start and exit
+// are written as a save writes them.
+KeptMaze keepUnsavedMaze(const Maze& maze, const std::vector<KeepFolder>& folders);
+// The same in keepFolders().
+KeptMaze keepUnsavedMaze(const Maze& maze);
+
+// The one line that tells the user where the maze went, or that it was lost, and why the first
+// folder refused it if it did; the home folder is shown as "~".
+std::string keptMazeNotice(const KeptMaze& kept);
 
 }  // namespace torvin

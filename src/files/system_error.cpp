@@ -12,7 +12,7 @@ namespace {
 
 // The errors a maze file's path or folder commonly meets, worded alike whatever the C library
 // would say; any other error is left to the library.
-constexpr std::array<std::pair<int, const char*>, 12> kErrorTexts{{
+constexpr std::array<std::pair<int, const char*>, 14> kErrorTexts{{
     {ENOENT, "No such file or directory"},
     {EACCES, "Permission denied"},
     {EPERM, "Operation not permitted"},
@@ -21,6 +21,8 @@ constexpr std::array<std::pair<int, const char*>, 12> kErrorTexts{{
     {EISDIR, "Is a directory"},
     {ENAMETOOLONG, "File name too long"},
     {ENOSPC, "No space left on device"},
+    {EFBIG, "File too large"},
+    {EEXIST, "File exists"},
     {EROFS, "Read-only file system"},
     {EIO, "Input/output error"},
     {EMFILE, "Too many open files"},

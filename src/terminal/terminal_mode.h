@@ -13,6 +13,8 @@ namespace torvin {
 // acts on it. A fatal signal (SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL) cannot wait for
 // that: its handler puts the settings back and writes the undo sequences (terminal_undo.h)
 // at once, then lets the signal's default action end the process.
+// SIGPIPE and SIGXFSZ are ignored from the constructor on, also after the destructor: a write
+// to a closed output or past the file-size limit fails with its reason instead.
 class TerminalMode {
  public:
   // Without a terminal only the ending signals are caught.

@@ -103,8 +103,10 @@ TerminalMode::TerminalMode(int inputFd, int outputFd, bool terminal)
       outputFd_(outputFd),
       terminal_(terminal),
       original_(std::make_unique<Settings>()) {
-  // A write to a closed pipe or a gone terminal then fails instead of killing the process.
+  // A write to a closed pipe or a gone terminal, or one past the file-size limit, then fails
+  // instead of killing the process: a save or a kept maze reports it and tries elsewhere.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   for (std::size_t at = 0; at < std::size(kTerminationSignals); ++at)
     install(kTerminationSignals[at], recordSignal, &gPreviousEnding[at]);
   changeHeld(SIG_UNBLOCK);  // held by an earlier console of this process, or by the parent

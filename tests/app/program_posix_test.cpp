@@ -15,6 +15,7 @@
 
 #include "app/program.h"
 #include "app/version.h"
+#include "support/environment_override.h"
 #include "support/pseudo_terminal.h"
 #include "support/temporary_home.h"
 
@@ -187,6 +188,9 @@ class ProgramTest : public ::testing::Test {
 
   testing::TemporaryHome temporaryHome_;
   const fs::path home_ = temporaryHome_.path();
+  // Where a maze goes when ~/map refuses it.
+  testing::TemporaryFolder temporaryFiles_{"torvin-tmp"};
+  testing::EnvironmentOverride tmpdir_{"TMPDIR", temporaryFiles_.path().string()};
 };
 
 const std::string kEditorShown = "Location: X= 0, Y= 0";
@@ -261,7 +265,7 @@ TEST_F(ProgramTest, OnPipesAnEndingSignalOrAClosedOutputKeepsAChangedMaze) {
   }
 }
 
-TEST_F(ProgramTest, AnUnchangedMazeWritesNothingAndAFailedKeepDoesNotChangeTheEnd) {
+TEST_F(ProgramTest, AnUnchangedMazeWritesNothingAndARefusingMapDoesNotChangeTheEnd) {
   Ending untouched = endBySignal(kToEditor, kEditorShown, SIGTERM);
   EXPECT_TRUE(WIFSIGNALED(untouched.status) && WTERMSIG(untouched.status) == SIGTERM)
       << describe(untouched.status);
@@ -272,8 +276,11 @@ TEST_F(ProgramTest, AnUnchangedMazeWritesNothingAndAFailedKeepDoesNotChangeTheEn
   Ending blocked = endBySignal(kToEditor + kChange, kChangeShown, SIGTERM);
   EXPECT_TRUE(WIFSIGNALED(blocked.status) && WTERMSIG(blocked.status) == SIGTERM)
       << describe(blocked.status);
-  EXPECT_NE(blocked.output.find("torvin: your unsaved maze could not be kept: Not a directory"),
+  const fs::path kept = temporaryFiles_.path() / "recovered.mz";
+  EXPECT_NE(blocked.output.find("torvin: your unsaved maze was kept in " + kept.string() +
+                                " (~/map: Not a directory)"),
             std::string::npos);
+  EXPECT_EQ(bodyOf(kept), kChangedBody);
   Ending ranDry = endByEndOfInput(kToEditor + kChange);
   EXPECT_TRUE(WIFEXITED(ranDry.status) && WEXITSTATUS(ranDry.status) == 0)
       << describe(ranDry.status);

@@ -34,12 +34,13 @@ fail() {
   exit 1
 }
 
-# Starts the program in a UTF-8 terminal; when it ends, its status and the
-# terminal's settings are recorded. The shell around it ignores Ctrl+C so that
-# it lives on to record them.
+# Starts the program in a UTF-8 terminal (or the locale given), through the command words
+# given after it, if any (more variables, or prlimit ...); when it ends, its status and the
+# terminal's settings are recorded. The shell around it ignores Ctrl+C so that it lives on to
+# record them.
 start_torvin() {
-  local locale=${1:-C.UTF-8}
-  new_session "trap '' INT; cd '$WORK' && env HOME='$HOME_DIR' LANG='$locale' LC_ALL='$locale' '$TORVIN'; \
+  local locale=${1:-C.UTF-8} through=${2:-}
+  new_session "trap '' INT; cd '$WORK' && env HOME='$HOME_DIR' LANG='$locale' LC_ALL='$locale' $through '$TORVIN'; \
      echo \$? > '$STATUS_FILE'; stty -a > '$STTY_FILE'; sleep 600"
   wait_for "$VERSION_TEXT"
 }

@@ -38,4 +38,25 @@ expect_kept_maze "$MAP/recovered-2.mz"
 cmp -s "$MAP/recovered.mz" "$WORK/first.mz" || fail "recovered.mz was replaced"
 wait_for "torvin: your unsaved maze was kept in ~/map/recovered-2.mz"
 [ "$(ls -A "$MAP" | wc -l)" = 2 ] || fail "stray files in $MAP: $(ls -A "$MAP")"
+
+# Under a file-size limit, as on a full disk: the save dialog says why the save failed; on
+# Ctrl+C no folder takes the maze and the line says so, nothing is written, no part of a file
+# is left, and the terminal comes back as it was.
+mkdir "$WORK/tmp"
+rm -f "$STATUS_FILE" "$STTY_FILE"
+start_torvin C.UTF-8 "TMPDIR='$WORK/tmp' prlimit --fsize=5"
+draw_a_maze
+leave_editor y
+wait_for "Type a File Name:"
+type_text new.mz
+keys Enter
+wait_for "  Error! Could not save the maze: File too large!"
+wait_for "Try Another Name? (y/n)"
+keys C-c
+expect_status 130
+expect_terminal_restored
+wait_for "torvin: your unsaved maze was lost: no folder took it (~/map: File too large)"
+[ "$(ls -A "$MAP" | wc -l)" = 2 ] || fail "files written in $MAP: $(ls -A "$MAP")"
+left=$(find "$WORK" -path "$MAP" -prune -o \( -name '.torvin-save*' -o -name 'new.mz' -o -name 'recovered*' \) -print)
+[ -z "$left" ] || fail "files left behind: $left"
 echo "recovery: ok"

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "editor/flow_runs.h"
 #include "editor/maze_flows.h"
@@ -111,20 +112,30 @@ TEST_F(MazeFlowsWindowsTest, LoadMazeRefusesDevicesAndOpensAPathTypedInAnotherCa
   EXPECT_EQ(screenLines(r.frames[3])[2], "  Maze Size: 3 by 3\t\t\tFile Name: t1.MZ");
 }
 
-TEST_F(MazeFlowsWindowsTest, AnUnsavedMazeIsKeptUnderAFreeName) {
+TEST_F(MazeFlowsWindowsTest, AnUnsavedMazeIsKeptUnderAFreeNameOrInTheNextFolder) {
   const Maze maze{3, 3, {'s', '1', '1', '1', '0', '1', '1', 'e', '1'}};
   for (const std::string name : {"recovered.mz", "recovered-2.mz"}) {
-    const Result<std::string> kept = keepUnsavedMaze(maze);
-    ASSERT_TRUE(kept.ok()) << kept.reason();
-    EXPECT_TRUE(fs::equivalent(testing::pathFromUtf8(kept.value()), saved(name)));
-    EXPECT_TRUE(keptMazeNotice(kept).starts_with("torvin: your unsaved maze was kept in "));
+    const KeptMaze kept = keepUnsavedMaze(maze);
+    ASSERT_FALSE(kept.lost()) << keptMazeNotice(kept);
+    EXPECT_TRUE(fs::equivalent(testing::pathFromUtf8(kept.path), saved(name)));
+    EXPECT_EQ(keptMazeNotice(kept), "torvin: your unsaved maze was kept in " + kept.path);
   }
   EXPECT_EQ(filesSaved(), 2u);
 
+  // After the save folder, the system's folder for temporary files, then the current folder.
+  const std::vector<KeepFolder> folders = keepFolders();
+  ASSERT_EQ(folders.size(), 3u);
+  EXPECT_EQ(folders[1].value() + "\\", testing::utf8(fs::temp_directory_path()));
+  EXPECT_TRUE(fs::equivalent(testing::pathFromUtf8(folders[2].value()), fs::current_path()));
+
   fs::remove_all(folder_);
   testing::writeFile(folder_, "in the way");
-  EXPECT_EQ(keptMazeNotice(keepUnsavedMaze(maze)),
-            "torvin: your unsaved maze could not be kept: Not a directory");
+  const testing::TemporaryFolder next{"torvin-next"};
+  const std::string nextFolder = testing::utf8(next.path());
+  const KeptMaze kept = keepUnsavedMaze(maze, {folders[0], nextFolder});
+  EXPECT_EQ(keptMazeNotice(kept), "torvin: your unsaved maze was kept in " + nextFolder +
+                                      "\\recovered.mz (" + folders[0].value() +
+                                      ": Not a directory)");
 }
 
 }  // namespace

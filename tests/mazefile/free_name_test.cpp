@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/free_name.h"
 #include "mazefile/maze_file.h"
 #include "mazefile/maze_file_fixture.h"
 
@@ -66,6 +67,13 @@ TEST_F(FreeNameTest, CreatesMissingFoldersAndGivesTheReasonItCannot) {
   EXPECT_FALSE(writeMazeFileUnderFreeName(top_, "recovered", 3, 4, kExample).ok());
   EXPECT_EQ(entries(), (std::vector<std::string>{"file", "home", "home/map",
                                                  "home/map/recovered.mz", "recovered.mz"}));
+}
+
+// A root ends in its separator already: the names in it get no second one.
+TEST(FreeNameOrderTest, NumberedNamesInAFolderAndInARoot) {
+  EXPECT_EQ(numberedName("/tmp", "recovered", ".mz", 1), "/tmp/recovered.mz");
+  EXPECT_EQ(numberedName("/", "recovered", ".mz", 2), "/recovered-2.mz");
+  EXPECT_EQ(numberedName("C:\\", "recovered", ".mz", 3), "C:\\recovered-3.mz");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Tests of maze files on disk that need POSIX file kinds and modes: permission bits and owners
-// kept, symbolic links written through, named pipes, sockets and devices refused.
+// Tests of maze files on disk that need POSIX file kinds, modes and limits: permission bits and
+// owners kept, symbolic links written through, named pipes, sockets and devices refused, and
+// writes past the file-size limit.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 
 #include "mazefile/maze_file.h"
 #include "mazefile/maze_file_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/unprivileged.h"
 
 namespace torvin {
@@ -166,6 +168,24 @@ TEST_F(MazeFileTest, ALinkLoopOrANamedPipeIsNotWrittenTo) {
     EXPECT_EQ(written.reason(), reason) << file;
   }
   EXPECT_EQ(entries(), (std::vector<std::string>{"loop", "pipe"}));
+}
+
+// As on a full disk: each way of writing fails with the reason, the old file keeps its contents
+// and no part of a file is left behind, though the first bytes were written.
+TEST_F(MazeFileTest, PastTheFileSizeLimitEachWriteFailsAndLeavesNoTemporaryFile) {
+  put(pathOf("old.mz"), kExampleText);
+  const std::string reasons = testing::underFileSizeLimit(5, [&] {
+    const auto reasonOf = [](const auto& written) {
+      return written.ok() ? std::string("written") : written.reason();
+    };
+    const std::vector<char> walls = cells("111111111");
+    return reasonOf(writeMazeFile(pathOf("old.mz"), 3, 3, walls, fixedDraws())) + "; " +
+           reasonOf(writeNewMazeFile(pathOf("new.mz"), 3, 3, walls)) + "; " +
+           reasonOf(writeMazeFileUnderFreeName(folder_.string(), "recovered", 3, 3, walls));
+  });
+  EXPECT_EQ(reasons, "File too large; File too large; File too large");
+  EXPECT_EQ(contentsOf(pathOf("old.mz")), kExampleText);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"old.mz"}));
 }
 
 // A path that names no regular file is refused at once with the system's reason; a named pipe

@@ -3,9 +3,8 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 
+#include "support/environment_override.h"
 #include "support/temporary_folder.h"
 
 namespace torvin::testing {
@@ -13,16 +12,11 @@ namespace torvin::testing {
 // Points HOME at a fresh temporary folder while the object lives, then back where it was.
 class TemporaryHome {
  public:
-  TemporaryHome();
-  ~TemporaryHome();
-  TemporaryHome(const TemporaryHome&) = delete;
-  TemporaryHome& operator=(const TemporaryHome&) = delete;
-
   const std::filesystem::path& path() const { return folder_.path(); }
 
  private:
   TemporaryFolder folder_{"torvin-home"};
-  std::optional<std::string> oldHome_;
+  EnvironmentOverride home_{"HOME", folder_.path().string()};
 };
 
 }  // namespace torvin::testing

@@ -3,8 +3,9 @@
 #include "support/unprivileged.h"
 
 #include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "support/child_process.h"
 
 namespace torvin::testing {
 
@@ -14,43 +15,11 @@ bool dropPrivileges() {
   return setgroups(0, nullptr) == 0 && setgid(kUnprivilegedId) == 0 && setuid(kUnprivilegedId) == 0;
 }
 
-void writeAll(int descriptor, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = write(descriptor, text.data() + done, text.size() - done);
-    if (written <= 0) return;
-    done += static_cast<std::size_t>(written);
-  }
-}
-
-std::string readAll(int descriptor) {
-  std::string text;
-  char chunk[256];
-  ssize_t got = 0;
-  while ((got = read(descriptor, chunk, sizeof chunk)) > 0) {
-    text.append(chunk, static_cast<std::size_t>(got));
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string asUnprivilegedUser(const std::function<std::string()>& check) {
   if (geteuid() != 0) return check();
-  int ends[2];
-  if (pipe(ends) != 0) return "check did not finish";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(ends[0]);
-    writeAll(ends[1], dropPrivileges() ? check() : "cannot drop privileges");
-    _exit(0);
-  }
-  close(ends[1]);
-  std::string text = child < 0 ? "" : readAll(ends[0]);
-  close(ends[0]);
-  int status = 0;
-  const bool finished = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
-  return finished ? text : "check did not finish";
+  return inChildProcess([&] { return dropPrivileges() ? check() : "cannot drop privileges"; });
 }
 
 }  // namespace torvin::testing

@@ -1,5 +1,6 @@
 // The terminal device on POSIX systems, on a pseudo-terminal: raw mode, bytes in and out with a
-// time limit, the size and its change, a terminal that goes away, and plain pipes.
+// time limit, the size and its change, a terminal that goes away, plain pipes, and writes past
+// the file-size limit.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pthread.h>
@@ -7,10 +8,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <thread>
 
+#include "support/child_process.h"
+#include "support/file_size_limit.h"
 #include "support/pseudo_terminal.h"
 #include "terminal/console.h"
 #include "terminal/terminal_device.h"
@@ -149,6 +154,32 @@ TEST(PlainDescriptorsTest, APipeGivesBytesThenItsEndAndHasNoSize) {
   EXPECT_EQ(read.bytes, "x\n");
   EXPECT_EQ(device->read(2000).event, DeviceEvent::InputEnded);
   close(pipeEnds[0]);
+}
+
+// "EFBIG" when a one-byte write to a new file fails as a full file's does.
+std::string errorOfAWriteToAFile() {
+  std::FILE* file = std::tmpfile();
+  if (file == nullptr) return "no file";
+  const bool tooLarge = write(fileno(file), "x", 1) < 0 && errno == EFBIG;
+  std::fclose(file);
+  return tooLarge ? "EFBIG" : "written";
+}
+
+// A write past the file-size limit fails instead of ending the process, while the device is
+// open and after it is closed, when a changed maze is still to be kept.
+TEST(PlainDescriptorsTest, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProcess) {
+  const std::string outcome = testing::inChildProcess([] {
+    if (!testing::limitFileSize(0)) return std::string("no file-size limit");
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return std::string("no pipe");
+    std::string errors;
+    {
+      auto device = openDevice(pipeEnds[0], pipeEnds[1]);
+      errors = errorOfAWriteToAFile();
+    }
+    return errors + " " + errorOfAWriteToAFile();
+  });
+  EXPECT_EQ(outcome, "EFBIG EFBIG");
 }
 
 }  // namespace
