@@ -187,8 +187,11 @@ serve-web: web
 	node web/serve.mjs $(WEB_SITE) $(WEB_PORT)
 
 # The page in headless Chromium; the Linux build writes the maze files it is compared with.
+# The share code's browser side is tested in a module of its own, built beside the site.
 test-web: web game
-	cd web && TORVIN_SITE=$(CURDIR)/$(WEB_SITE) node --test --test-concurrency=1 test/page.test.mjs
+	cd web && TORVIN_SITE=$(CURDIR)/$(WEB_SITE) \
+	  TORVIN_SHARE_CODE_CHECK=$(CURDIR)/build-web-cmake/web/share_code_check \
+	  node --test --test-concurrency=1 test/page.test.mjs test/share_code.test.mjs
 
 bench-web: web
 	node bench/web_speed.mjs $(WEB_SITE)
