@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kTag = "TM";
 constexpr std::string_view kVersion = "1";
-constexpr std::size_t kLongestVersion = 8;  // digits shown in "Unknown version"
+constexpr std::size_t kLongestVersion = 8;  // more digits than this are no version
 constexpr std::size_t kLengthBytes = 3;
 constexpr std::size_t kChecksumBytes = 4;
 constexpr std::size_t kHeaderBytes = kLengthBytes + kChecksumBytes;
