@@ -5,6 +5,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAZEFILE_FUZZ_SECONDS ?= 15
 LINE_FUZZ_SECONDS ?= 10
 PROGRAM_FUZZ_SECONDS ?= 15
+SHARE_CODE_FUZZ_SECONDS ?= 5
+TEXT_GRID_FUZZ_SECONDS ?= 5
 PREFIX ?= /usr/local
 # Warnings are errors in every build made here: the compilers are known. (A plain
 # `cmake` build leaves them warnings.)
@@ -57,14 +59,20 @@ asan: | deps
 fuzz: | deps
 	cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DTORVIN_FUZZ=ON -DTORVIN_TESTS=OFF $(WERROR)
-	cmake --build build-fuzz -j $(JOBS) --target mazefile_fuzz line_edit_fuzz program_fuzz
-	mkdir -p build-fuzz/corpus build-fuzz/line_edit_corpus build-fuzz/program-corpus
+	cmake --build build-fuzz -j $(JOBS) --target mazefile_fuzz line_edit_fuzz program_fuzz \
+	  share_code_fuzz text_grid_fuzz
+	mkdir -p build-fuzz/corpus build-fuzz/line_edit_corpus build-fuzz/program-corpus \
+	  build-fuzz/share_code_corpus build-fuzz/text_grid_corpus
 	./build-fuzz/fuzz/mazefile_fuzz -max_total_time=$(MAZEFILE_FUZZ_SECONDS) -max_len=4096 \
 	  build-fuzz/corpus fuzz/seeds
 	./build-fuzz/fuzz/line_edit_fuzz -max_total_time=$(LINE_FUZZ_SECONDS) -max_len=600 \
 	  build-fuzz/line_edit_corpus
 	./build-fuzz/fuzz/program_fuzz -max_total_time=$(PROGRAM_FUZZ_SECONDS) -timeout=10 \
 	  -max_len=2048 build-fuzz/program-corpus fuzz/program_seeds
+	./build-fuzz/fuzz/share_code_fuzz -max_total_time=$(SHARE_CODE_FUZZ_SECONDS) -max_len=4096 \
+	  build-fuzz/share_code_corpus fuzz/share_code_seeds
+	./build-fuzz/fuzz/text_grid_fuzz -max_total_time=$(TEXT_GRID_FUZZ_SECONDS) -max_len=4096 \
+	  build-fuzz/text_grid_corpus fuzz/text_grid_seeds
 
 # The benchmarks, in the Release build (only what they need of it is built).
 RELEASE_CONFIGURE := cmake -S . -B build-release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
@@ -179,8 +187,11 @@ serve-web: web
 	node web/serve.mjs $(WEB_SITE) $(WEB_PORT)
 
 # The page in headless Chromium; the Linux build writes the maze files it is compared with.
+# The share code's browser side is tested in a module of its own, built beside the site.
 test-web: web game
-	cd web && TORVIN_SITE=$(CURDIR)/$(WEB_SITE) node --test --test-concurrency=1 test/page.test.mjs
+	cd web && TORVIN_SITE=$(CURDIR)/$(WEB_SITE) \
+	  TORVIN_SHARE_CODE_CHECK=$(CURDIR)/build-web-cmake/web/share_code_check \
+	  node --test --test-concurrency=1 test/page.test.mjs test/share_code.test.mjs
 
 bench-web: web
 	node bench/web_speed.mjs $(WEB_SITE)
