@@ -135,6 +135,7 @@ class Console {
   bool reportingMouse_ = false;        // what the program asks for
   bool terminalReportsMouse_ = false;  // what was last sent to the terminal
   bool onOwnScreen_ = false;
+  bool leftToShell_ = false;  // ended while stopped: nothing more is written to the terminal
   bool showingSizeNotice_ = false;
   // Keys already typed when the size notice went up are kept; an event read while taking
   // them is held to be acted on next.
