@@ -2,12 +2,12 @@
 // the terminal is put back.
 #include "app/program.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "app/menu.h"
 #include "editor/unsaved_maze.h"
+#include "terminal/closing_notice.h"
 #include "terminal/console.h"
 #include "terminal/session_end.h"
 #include "terminal/session_signal.h"
@@ -43,9 +43,8 @@ int runProgram() {
     // Kept before anything is done to the terminal, whatever that may meet on the way out.
     if (outcome.unsaved) outcome.notice = keptMazeNotice(keepUnsavedMaze(*outcome.unsaved));
   }  // the console puts the terminal back here, on every way out
-  if (outcome.unsaved && !sessionHungUp()) {  // else no terminal left to tell
-    std::fprintf(stderr, "%s%s\n", outcome.screenEndsLine ? "" : "\n", outcome.notice.c_str());
-    std::fflush(stderr);
+  if (outcome.unsaved) {
+    printClosingNotice((outcome.screenEndsLine ? "" : "\n") + outcome.notice + "\n");
   }
   // End the way the signal would have, so the caller sees why.
   if (int signal = sessionEndingSignal(); signal != 0) endBySessionSignal(signal);
