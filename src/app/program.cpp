@@ -2,12 +2,12 @@
 // the terminal is put back.
 #include "app/program.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "app/menu.h"
 #include "editor/unsaved_maze.h"
+#include "terminal/closing_notice.h"
 #include "terminal/console.h"
 #include "terminal/session_end.h"
 #include "terminal/session_signal.h"
@@ -19,6 +19,7 @@ namespace {
 struct SessionOutcome {
   std::optional<Maze> unsaved;
   bool screenEndsLine = true;  // whether the last screen left the cursor at a line start
+  std::string notice;          // where the unsaved maze went, once it is kept
 };
 
 void runMenus(Console& console, SessionOutcome& outcome) {
@@ -31,13 +32,6 @@ void runMenus(Console& console, SessionOutcome& outcome) {
   }
 }
 
-void keepUnsaved(const Maze& maze, bool screenEndsLine) {
-  const std::string notice = keptMazeNotice(keepUnsavedMaze(maze));
-  if (sessionHungUp()) return;  // no terminal left to tell
-  std::fprintf(stderr, "%s%s\n", screenEndsLine ? "" : "\n", notice.c_str());
-  std::fflush(stderr);
-}
-
 }  // namespace
 
 int runProgram() {
@@ -46,8 +40,12 @@ int runProgram() {
     auto console = Console::openStandard();
     runMenus(*console, outcome);
     outcome.screenEndsLine = console->closesOnLineStart();
+    // Kept before anything is done to the terminal, whatever that may meet on the way out.
+    if (outcome.unsaved) outcome.notice = keptMazeNotice(keepUnsavedMaze(*outcome.unsaved));
   }  // the console puts the terminal back here, on every way out
-  if (outcome.unsaved) keepUnsaved(*outcome.unsaved, outcome.screenEndsLine);
+  if (outcome.unsaved) {
+    printClosingNotice((outcome.screenEndsLine ? "" : "\n") + outcome.notice + "\n");
+  }
   // End the way the signal would have, so the caller sees why.
   if (int signal = sessionEndingSignal(); signal != 0) endBySessionSignal(signal);
   return 0;

@@ -4,9 +4,10 @@
 
 namespace torvin {
 
-// Runs the main menu until Exit (returns 0) or until the session is ended from outside: then
-// the terminal is restored, a changed maze left in the editor is kept in the save folder, and
-// the process ends as the ending signal would have ended it (returns 0 after end of input).
+// Runs the main menu until Exit (returns 0) or until the session is ended from outside: then a
+// changed maze left in the editor is kept in the save folder, the terminal is restored (unless
+// the process is in its background by then), a line says where the maze went, and the process
+// ends as the ending signal would have ended it (returns 0 after end of input).
 int runProgram();
 
 }  // namespace torvin

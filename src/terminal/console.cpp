@@ -34,8 +34,10 @@ Console::Console(std::unique_ptr<TerminalDevice> device, Rendition rendition)
 }
 
 // The device, destroyed after this, puts the terminal's settings back. Whatever is printed
-// after this lands on the shell's screen.
+// after this lands on the shell's screen. A terminal that is the shell's by now (the process
+// is in its background) is left as it is.
 Console::~Console() {
+  if (!device_->beginClosing()) return;
   writeAll(pending_);
   pending_.clear();
   if (terminalReportsMouse_) sendMouseMode(false);
@@ -93,6 +95,7 @@ void Console::flush() {
 }
 
 bool Console::writeAll(std::string_view bytes) {
+  if (leftToShell_) return false;
   while (!bytes.empty()) {
     const std::size_t written = device_->write(bytes);
     if (written == 0) return false;
@@ -169,7 +172,8 @@ int Console::terminalWidth() const {
   return size ? size->columns : kUsualWidth;
 }
 
-// Ctrl+Z: the shell gets its terminal as it was, and the screen comes back after.
+// Ctrl+Z: the shell gets its terminal as it was, and the screen comes back after. A program
+// ended while stopped ends from there: nothing is put back on a terminal that is the shell's.
 void Console::suspend() {
   if (terminalReportsMouse_) sendMouseMode(false);
   if (redrawLine_) {
@@ -178,7 +182,12 @@ void Console::suspend() {
   }
   useOwnScreen(false);
   device_->setRawMode(false);
-  clock_.leaveOut([this] { device_->suspend(); });
+  int endingSignal = 0;
+  clock_.leaveOut([&] { endingSignal = device_->suspend(); });
+  if (endingSignal != 0) {
+    leftToShell_ = true;
+    throw SessionEnded{endingSignal};
+  }
   device_->setRawMode(true);
   useOwnScreen(true);
   if (reportingMouse_) sendMouseMode(true);

@@ -118,7 +118,7 @@ class Console {
   bool readByte(unsigned char& byte);
   bool takeByte(unsigned char& byte);
   bool hasUnread() const { return unreadAt_ < unread_.size(); }
-  bool continuesLineEnd(int byte);
+  bool isLineFeedOfCrLf(int key);
   void suspend();
   void probeGlyphWidth();
   std::optional<int> awaitCursorColumn();
@@ -131,10 +131,11 @@ class Console {
   std::size_t unreadAt_ = 0;
   bool deviceEnded_ = false;           // the device has no more input to give
   bool inputEnded_ = false;            // and every byte it gave has been taken
-  int lastByte_ = -1;                  // the last input byte taken, for CR LF
+  bool lineEndedAtCr_ = false;         // the last input taken was a CR that ended a line
   bool reportingMouse_ = false;        // what the program asks for
   bool terminalReportsMouse_ = false;  // what was last sent to the terminal
   bool onOwnScreen_ = false;
+  bool leftToShell_ = false;  // ended while stopped: nothing more is written to the terminal
   bool showingSizeNotice_ = false;
   // Keys already typed when the size notice went up are kept; an event read while taking
   // them is held to be acted on next.

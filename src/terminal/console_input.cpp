@@ -54,8 +54,11 @@ ConsoleInput Console::readInput() {
 
 int Console::readAnyKey() {
   flush();
-  waitForKeys(false);
-  return decoder_.nextKey();
+  for (;;) {
+    waitForKeys(false);
+    const int key = decoder_.nextKey();
+    if (!isLineFeedOfCrLf(key)) return key;
+  }
 }
 
 void Console::waitForKeys(bool forLine) {
@@ -106,8 +109,13 @@ std::string Console::readEditedLine(LineKind kind) {
   setTerminalUndo(TerminalUndoSlot::BracketedPaste, kBracketedPasteOff);
   for (;;) {
     waitForKeys(true);
-    LineEditResult result = state.feed(decoder_.nextLineKey());
-    if (result == LineEditResult::Accepted) break;
+    const InputKey key = decoder_.nextLineKey();
+    if (isLineFeedOfCrLf(key.kind == KeyKind::Byte ? key.code : -1)) continue;
+    LineEditResult result = state.feed(key);
+    if (result == LineEditResult::Accepted) {
+      lineEndedAtCr_ = key == InputKey{KeyKind::Byte, '\r'};
+      break;
+    }
     if (result == LineEditResult::Bell) send("\a");
     // Keys already waiting (a paste, fast typing) are taken before the next redraw.
     if (!decoder_.hasLineKey() && !awaitInput(0)) {
@@ -127,13 +135,18 @@ std::string Console::readPlainLine() {
   auto take = [&line](unsigned char byte) {
     if (line.size() < kMaxLineLength) line.push_back(static_cast<char>(byte));
   };
+  auto endsLine = [this](int key) {
+    lineEndedAtCr_ = key == '\r';
+    return key == '\r' || key == '\n';
+  };
   while (decoder_.hasKey()) {
     int key = decoder_.nextKey();
+    if (isLineFeedOfCrLf(key)) continue;
     if (key == KeyDecoder::kMouseInput) {
       decoder_.takeMouse();
       continue;
     }
-    if (key == '\r' || key == '\n') return line;
+    if (endsLine(key)) return line;
     take(static_cast<unsigned char>(key));
   }
   for (;;) {
@@ -142,7 +155,8 @@ std::string Console::readPlainLine() {
       inputEnded_ = true;
       throw SessionEnded{};
     }
-    if (byte == '\r' || byte == '\n') return line;
+    if (isLineFeedOfCrLf(byte)) continue;
+    if (endsLine(byte)) return line;
     take(byte);
   }
 }
@@ -153,9 +167,8 @@ void Console::receive(const DeviceRead& read) {
   switch (read.event) {
     case DeviceEvent::Input:
       unread_.append(read.bytes);
-      for (const InputKey& key : read.keys) {
-        if (!continuesLineEnd(key.kind == KeyKind::Byte ? key.code : -1)) decoder_.push(key);
-      }
+      for (const InputKey& key : read.keys)
+        decoder_.push(key);
       break;
     case DeviceEvent::InputEnded:
       deviceEnded_ = true;
@@ -224,25 +237,22 @@ bool Console::readByte(unsigned char& byte) {
   return true;
 }
 
-// The next byte already read, if any, leaving out the line feed of a CR LF.
+// The next byte already read, if any.
 bool Console::takeByte(unsigned char& byte) {
-  while (hasUnread()) {
-    byte = static_cast<unsigned char>(unread_[unreadAt_++]);
-    if (unreadAt_ == unread_.size()) {
-      unread_.clear();
-      unreadAt_ = 0;
-    }
-    if (!continuesLineEnd(byte)) return true;
+  if (!hasUnread()) return false;
+  byte = static_cast<unsigned char>(unread_[unreadAt_++]);
+  if (unreadAt_ == unread_.size()) {
+    unread_.clear();
+    unreadAt_ = 0;
   }
-  return false;
+  return true;
 }
 
-// A line ends at CR LF, CR or LF, whichever comes: the line feed right after a carriage
-// return belongs to the same line end.
-bool Console::continuesLineEnd(int byte) {
-  const bool lineFeedOfCrLf = byte == '\n' && lastByte_ == '\r';
-  lastByte_ = byte;
-  return lineFeedOfCrLf;
+// A line ends at CR LF, CR or LF, whichever comes: the line feed right after the carriage
+// return that ended a line belongs to that line end. A carriage return read as a key (Enter
+// on a menu) is a key, and a line feed after it is a key, or at a prompt an empty line.
+bool Console::isLineFeedOfCrLf(int key) {
+  return std::exchange(lineEndedAtCr_, false) && key == '\n';
 }
 
 // Keys typed meanwhile stay to be read; only the answer is taken out.

@@ -7,9 +7,6 @@ namespace torvin {
 // (always 0 where the system has no such signals).
 int sessionEndingSignal();
 
-// Whether the session ended because the terminal hung up: then no one is left to tell.
-bool sessionHungUp();
-
 // Ends the process by the signal's default action, so the caller sees why.
 void endBySessionSignal(int signal);
 

@@ -1,6 +1,4 @@
 // How a session ended by a signal is seen, and ended, once the terminal is put back (POSIX).
-#include <csignal>
-
 #include "terminal/session_signal.h"
 #include "terminal/terminal_mode.h"
 
@@ -8,10 +6,6 @@ namespace torvin {
 
 int sessionEndingSignal() {
   return TerminalMode::endingSignal();
-}
-
-bool sessionHungUp() {
-  return TerminalMode::endingSignal() == SIGHUP;
 }
 
 void endBySessionSignal(int signal) {

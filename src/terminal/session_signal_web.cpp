@@ -1,15 +1,10 @@
 // A session in a web page ends by Exit or by the tab closing, never by a signal (web).
-#include "terminal/page_pty.h"
 #include "terminal/session_signal.h"
 
 namespace torvin {
 
 int sessionEndingSignal() {
   return 0;
-}
-
-bool sessionHungUp() {
-  return torvin_pty_hung_up() != 0;
 }
 
 // The program returns to the page, which says that the game has ended.

@@ -1,7 +1,5 @@
 // How a session ended by Ctrl+C, Ctrl+Break or a closed window is seen, and ended, once the
 // console is put back (Windows).
-#include <csignal>
-
 #include "terminal/console_host.h"
 #include "terminal/session_signal.h"
 
@@ -9,11 +7,6 @@ namespace torvin {
 
 int sessionEndingSignal() {
   return ConsoleHost::terminationSignal();
-}
-
-// The window closed, or the user logged off or shut down.
-bool sessionHungUp() {
-  return ConsoleHost::terminationSignal() == SIGTERM;
 }
 
 void endBySessionSignal(int) {

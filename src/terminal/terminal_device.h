@@ -52,15 +52,22 @@ class TerminalDevice {
   virtual std::size_t write(std::string_view bytes) = 0;
   // In characters; nothing when it cannot be told.
   virtual std::optional<TerminalSize> size() const = 0;
-  // Stops the process as the shell expects after a Suspend event, and returns once it
-  // is continued.
-  virtual void suspend() = 0;
+  // Stops the process as the shell expects after a Suspend event, and returns 0 once it is
+  // continued in the foreground of its terminal. When the program is asked to end before
+  // that, the signal that asks (a job ended while stopped is continued in the background,
+  // and its terminal is the shell's then, to be left as it is).
+  virtual int suspend() = 0;
   // Turns on (or off) the terminal's answers to queries such as the cursor position,
   // which then arrive as input bytes; false where none can come.
   virtual bool answerQueries(bool on) = 0;
   // Mouse input read (on) or left to the terminal's own use, such as selecting text (off),
   // alongside the reports the console asks the terminal for.
   virtual void readMouse(bool on) = 0;
+  // The console is closing, before its last bytes: whether the terminal is still the
+  // program's to write to and put back. Not while the process is in the background of it,
+  // where the terminal is the shell's and is left as it is. From here on nothing done to the
+  // terminal stops the process.
+  virtual bool beginClosing() = 0;
 };
 
 // Standard input and output.

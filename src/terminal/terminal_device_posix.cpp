@@ -93,9 +93,10 @@ class DescriptorDevice final : public TerminalDevice {
     return TerminalSize{window.ws_col, window.ws_row};
   }
 
-  void suspend() override { TerminalMode::stopProcess(); }
+  int suspend() override { return mode_.suspend(); }
   bool answerQueries(bool /*on*/) override { return terminal_; }
   void readMouse(bool /*on*/) override {}  // reports arrive among the input bytes
+  bool beginClosing() override { return mode_.beginClosing(); }
 
  private:
   // What the signal handlers recorded, the end of the session first; a resize waits for the

@@ -51,9 +51,10 @@ class PageDevice final : public TerminalDevice {
     return TerminalSize{torvin_pty_columns(), torvin_pty_rows()};
   }
 
-  void suspend() override {}
+  int suspend() override { return 0; }
   bool answerQueries(bool /*on*/) override { return true; }
   void readMouse(bool /*on*/) override {}  // the page sends reports among the input bytes
+  bool beginClosing() override { return true; }
 };
 
 }  // namespace

@@ -131,11 +131,12 @@ class ConsoleDevice final : public TerminalDevice {
 
   std::size_t write(std::string_view bytes) override { return host_->write(bytes); }
   std::optional<TerminalSize> size() const override { return host_->size(); }
-  void suspend() override {}  // Windows consoles have no job control
+  int suspend() override { return 0; }  // Windows consoles have no job control
 
   // A console with VT input answers in its input, in code page 949 too.
   bool answerQueries(bool) override { return host_->hasVtInput(); }
   void readMouse(bool on) override { host_->setMouseInput(on); }
+  bool beginClosing() override { return true; }
 
  private:
   // With VT input, characters (escape sequences among them) go to the key decoder as
@@ -204,9 +205,10 @@ class HandleDevice final : public TerminalDevice {
   }
 
   std::optional<TerminalSize> size() const override { return std::nullopt; }
-  void suspend() override {}
+  int suspend() override { return 0; }
   bool answerQueries(bool) override { return false; }
   void readMouse(bool /*on*/) override {}
+  bool beginClosing() override { return true; }
 
  private:
   int inputFd_;

@@ -8,11 +8,13 @@ namespace torvin {
 // While alive, the signals that end the program are caught, whatever the input and output
 // are, so a changed maze is kept whichever way the program is ended. On a terminal the
 // signals that suspend it and report a resize are caught too, and raw mode can be entered;
-// the destructor puts the settings found and the signals' actions back.
+// the destructor puts the signals' actions back, and the settings found unless the process is
+// in the background of the terminal by then.
 // Handlers of the signals that end the program only record the signal; the key reader
 // acts on it. A fatal signal (SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL) cannot wait for
 // that: its handler puts the settings back and writes the undo sequences (terminal_undo.h)
-// at once, then lets the signal's default action end the process.
+// at once, unless the process is in the background, then lets the signal's default action
+// end the process.
 // SIGPIPE and SIGXFSZ are ignored from the constructor on, also after the destructor: a write
 // to a closed output or past the file-size limit fails with its reason instead.
 class TerminalMode {
@@ -43,8 +45,14 @@ class TerminalMode {
   static bool takeSuspendRequest();
   // Whether the terminal changed its size since the last call.
   static bool takeResize();
-  // Stops the process and returns once it is continued; the caller sees to the terminal.
-  static void stopProcess();
+  // Stops the process and returns 0 once it is continued in the foreground of its terminal,
+  // or the signal that ends the program if one came first. The caller sees to the settings.
+  int suspend() const;
+  // The way out begins: whether the terminal is still the program's to write to and put back,
+  // which it is not while the process is in the background of it. From here on nothing done
+  // to the terminal stops the process (SIGTTOU is held), and the destructor leaves a terminal
+  // that is not the program's as it is.
+  bool beginClosing();
 
  private:
   struct Settings;  // the terminal's settings in the system's own form
@@ -53,6 +61,9 @@ class TerminalMode {
   int outputFd_;
   bool terminal_;
   std::unique_ptr<Settings> original_;  // as found at the start
+  bool closing_ = false;
+  bool ownsTerminal_ = true;        // at the way out: the process was not in the background
+  bool heldStopForOutput_ = false;  // SIGTTOU held for the way out, to be let go again
 };
 
 }  // namespace torvin

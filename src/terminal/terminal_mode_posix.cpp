@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <iterator>
 
@@ -42,10 +43,18 @@ void recordSignal(int signal) {
   }
 }
 
+// Whether another process group has the terminal: the process is in its background. A
+// terminal that is not the process's own (no job control) or that has gone is no one else's.
+// Async-signal-safe.
+bool inBackgroundOf(int fd) {
+  const pid_t foreground = tcgetpgrp(fd);
+  return foreground >= 0 && foreground != getpgrp();
+}
+
 // Only async-signal-safe calls: the process may be anywhere, its heap or stack broken. The
 // default action then ends it, so the status and any core dump are the signal's own.
 void restoreAndDie(int signal) {
-  if (gTerminalFd >= 0) {
+  if (gTerminalFd >= 0 && !inBackgroundOf(gTerminalFd)) {
     writeTerminalUndo(gOutputFd);
     tcsetattr(gTerminalFd, TCSANOW, &gOriginalSettings);
   }
@@ -92,6 +101,30 @@ void changeHeld(int how) {
   sigprocmask(how, &held, nullptr);
 }
 
+// A process continued in the background (bg) waits until it is in the foreground again,
+// stopped as the shell expects of one that needs its terminal: setting the terminal's own
+// settings again changes nothing, but from the background the system first stops the process
+// (SIGTTOU). A signal that ends the program ends the wait, as its handler interrupts the call;
+// that signal, else 0.
+int awaitForeground(int fd) {
+  termios current{};
+  if (tcgetattr(fd, &current) != 0) return gTerminationSignal;
+  while (gTerminationSignal == 0) {
+    if (tcsetattr(fd, TCSANOW, &current) == 0 || errno != EINTR) return 0;
+  }
+  return gTerminationSignal;
+}
+
+// Holds SIGTTOU (hold) or lets it go again; whether it was held before.
+bool holdStopForOutput(bool hold) {
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTTOU);
+  sigset_t previous;
+  sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &stop, &previous);
+  return sigismember(&previous, SIGTTOU) == 1;
+}
+
 }  // namespace
 
 struct TerminalMode::Settings {
@@ -124,16 +157,21 @@ TerminalMode::TerminalMode(int inputFd, int outputFd, bool terminal)
 
 TerminalMode::~TerminalMode() {
   if (terminal_) {
-    writeAndClearTerminalUndo(outputFd_);
-    restore();
+    if (beginClosing()) {
+      writeAndClearTerminalUndo(outputFd_);
+      restore();
+    } else {
+      forgetTerminalUndo();
+    }
     gTerminalFd = -1;
     for (std::size_t at = 0; at < std::size(kFatalSignals); ++at)
       sigaction(kFatalSignals[at], &gPreviousFatal[at], nullptr);
     install(SIGTSTP, SIG_DFL);
     install(SIGWINCH, SIG_DFL);
+    if (heldStopForOutput_) holdStopForOutput(false);
   }
-  // The program has still to finish (keep an unsaved maze, say), and a hang-up may send its
-  // signals late and more than once: from here on they wait; see endingSignal.
+  // The program has still to finish (say where an unsaved maze went), and a hang-up may send
+  // its signals late and more than once: from here on they wait; see endingSignal.
   changeHeld(SIG_BLOCK);
   for (std::size_t at = 0; at < std::size(kTerminationSignals); ++at)
     sigaction(kTerminationSignals[at], &gPreviousEnding[at], nullptr);
@@ -197,10 +235,19 @@ bool TerminalMode::takeResize() {
   return true;
 }
 
-void TerminalMode::stopProcess() {
+int TerminalMode::suspend() const {
   install(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);  // stops here until the shell continues the process
   install(SIGTSTP, recordSignal);
+  return terminal_ ? awaitForeground(fd_) : gTerminationSignal;
+}
+
+bool TerminalMode::beginClosing() {
+  if (!terminal_ || closing_) return ownsTerminal_;
+  closing_ = true;
+  heldStopForOutput_ = !holdStopForOutput(true);
+  ownsTerminal_ = !inBackgroundOf(fd_);
+  return ownsTerminal_;
 }
 
 }  // namespace torvin

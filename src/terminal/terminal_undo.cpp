@@ -45,6 +45,10 @@ void writeTerminalUndo(int fd) noexcept {
 
 void writeAndClearTerminalUndo(int fd) noexcept {
   writeTerminalUndo(fd);
+  forgetTerminalUndo();
+}
+
+void forgetTerminalUndo() noexcept {
   for (auto& length : gLengths)
     length = 0;
 }

@@ -38,6 +38,8 @@ void clearTerminalUndo(TerminalUndoSlot slot);
 void writeTerminalUndo(int fd) noexcept;
 // The same, then clears them all: for the normal way out.
 void writeAndClearTerminalUndo(int fd) noexcept;
+// Clears them all without writing: for a terminal that is left as it is.
+void forgetTerminalUndo() noexcept;
 
 // Each platform's side (terminal_undo_posix.cpp, terminal_undo_windows.cpp): writes all
 // the bytes to fd with the calls a signal handler may make, and leaves errno as it was.

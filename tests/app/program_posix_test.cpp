@@ -57,9 +57,11 @@ std::string describe(int status) {
 
 class ProgramTest : public ::testing::Test {
  protected:
+  static constexpr int kCloseTerminal = -1;
+
   // The program on a terminal of its own: the keys are typed, and once `shown` is on screen
   // the signal is sent (again, until the program ends: one that lands just before a read
-  // is only seen by the next one).
+  // is only seen by the next one), or with kCloseTerminal the terminal goes away.
   Ending endBySignal(const std::string& keys, const std::string& shown, int signal) {
     int terminal = -1;
     winsize size{24, 80, 0, 0};
@@ -90,7 +92,12 @@ class ProgramTest : public ::testing::Test {
       }
       if (waitpid(child, &run.status, WNOHANG) == child) break;
       if (run.output.find(shown) != std::string::npos || sent) {
-        kill(child, signal);
+        if (signal != kCloseTerminal) {
+          kill(child, signal);
+        } else if (terminal >= 0) {
+          close(terminal);
+          terminal = -1;
+        }
         sent = true;
       }
       if (Clock::now() > deadline) {
@@ -100,8 +107,10 @@ class ProgramTest : public ::testing::Test {
         break;
       }
     }
-    drain(terminal, run.output);
-    close(terminal);
+    if (terminal >= 0) {
+      drain(terminal, run.output);
+      close(terminal);
+    }
     return run;
   }
 
@@ -200,12 +209,16 @@ const std::string kChangeShown = "ⓢ";
 TEST_F(ProgramTest, EachWayOutKeepsAChangedMazeUnderTheNextFreeName) {
   struct Case {
     const char* way;
-    int signal;  // 0: the end of input
+    int signal;  // 0: the end of input; kCloseTerminal: the terminal goes away
+    int endsBy;
     bool tells;  // whether the notice line is printed
   };
+  // A hang-up signal leaves the terminal there to take the line; a terminal that closed
+  // takes nothing, and the program does not wait for it.
   const Case cases[] = {
-      {"end of input", 0, true},  {"SIGINT", SIGINT, true},  {"SIGTERM", SIGTERM, true},
-      {"SIGQUIT", SIGQUIT, true}, {"SIGHUP", SIGHUP, false},
+      {"end of input", 0, 0, true},        {"SIGINT", SIGINT, SIGINT, true},
+      {"SIGTERM", SIGTERM, SIGTERM, true}, {"SIGQUIT", SIGQUIT, SIGQUIT, true},
+      {"SIGHUP", SIGHUP, SIGHUP, true},    {"terminal closed", kCloseTerminal, SIGHUP, false},
   };
   const std::string notice = "torvin: your unsaved maze was kept in ~/map/recovered-2.mz";
   for (const Case& c : cases) {
@@ -214,10 +227,10 @@ TEST_F(ProgramTest, EachWayOutKeepsAChangedMazeUnderTheNextFreeName) {
     std::ofstream(map("recovered.mz")) << "someone else's";
     const Ending run = c.signal == 0 ? endByEndOfInput(kToEditor + kChange)
                                      : endBySignal(kToEditor + kChange, kChangeShown, c.signal);
-    if (c.signal == 0) {
+    if (c.endsBy == 0) {
       EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << describe(run.status);
     } else {
-      EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == c.signal)
+      EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == c.endsBy)
           << c.way << ": " << describe(run.status);
     }
     EXPECT_EQ(fileText(map("recovered.mz")), "someone else's") << c.way;
@@ -245,13 +258,12 @@ TEST_F(ProgramTest, OnPipesAnEndingSignalOrAClosedOutputKeepsAChangedMaze) {
     const char* way;
     int signal;  // 0: the output closes
     int endsBy;
-    bool tells;
   };
   const Case cases[] = {
-      {"SIGTERM", SIGTERM, SIGTERM, true},
-      {"SIGINT", SIGINT, SIGINT, true},
-      {"SIGHUP", SIGHUP, SIGHUP, false},
-      {"output closed", 0, SIGPIPE, true},
+      {"SIGTERM", SIGTERM, SIGTERM},
+      {"SIGINT", SIGINT, SIGINT},
+      {"SIGHUP", SIGHUP, SIGHUP},
+      {"output closed", 0, SIGPIPE},
   };
   const std::string notice = "torvin: your unsaved maze was kept in ~/map/recovered.mz\n";
   for (const Case& c : cases) {
@@ -261,7 +273,7 @@ TEST_F(ProgramTest, OnPipesAnEndingSignalOrAClosedOutputKeepsAChangedMaze) {
         << c.way << ": " << describe(run.status);
     EXPECT_EQ(bodyOf(map("recovered.mz")), kChangedBody) << c.way;
     const std::string told = run.output.substr(run.output.starts_with('\n') ? 1 : 0);
-    EXPECT_EQ(told, c.tells ? notice : "") << c.way;
+    EXPECT_EQ(told, notice) << c.way;
   }
 }
 

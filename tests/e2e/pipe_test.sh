@@ -22,6 +22,15 @@ printf '1 1 5 5\n15#0311130111110415' > "$maze"
 printf '\r\x1b[B\rmissing.mz\r\n%s\r\n' "$maze" | timeout 5 "$TORVIN" > "$out" || true
 rm -f "$maze"
 grep -q "Developer: The TORVIN team" "$out" || { echo "FAIL: CR LF lines did not reach the game"; exit 1; }
+# Enter on a menu is a key, not a line end: a line feed right after it, at the file prompt,
+# is an empty line, which goes back to the New Game menu.
+printf '\r\x1b[B\r\n\x1b\r\x1b\r' | timeout 5 "$TORVIN" > "$out"
+python3 - "$out" <<'PY' || { echo "FAIL: a line feed after a menu Enter was no empty line"; exit 1; }
+import sys
+frames = open(sys.argv[1], "rb").read().split(b"\x1b[H\x1b[2J")
+prompt = next(i for i, frame in enumerate(frames) if b"If You Type Nothing" in frame)
+sys.exit(0 if b"Custom Game" in frames[prompt + 1] else 1)
+PY
 
 # A Korean EUC-KR locale gets the code page 949 bytes: the title's full-width
 # letters and the box corner.

@@ -59,4 +59,36 @@ wait_for "torvin: your unsaved maze was lost: no folder took it (~/map: File too
 [ "$(ls -A "$MAP" | wc -l)" = 2 ] || fail "files written in $MAP: $(ls -A "$MAP")"
 left=$(find "$WORK" -path "$MAP" -prune -o \( -name '.torvin-save*' -o -name 'new.mz' -o -name 'recovered*' \) -print)
 [ -z "$left" ] || fail "files left behind: $left"
+
+# A job stopped in the editor and ended from the shell (kill %1: TERM, then CONT, which wakes
+# it in the background) keeps its maze at once and ends, saying where the maze went and leaving
+# the terminal as the shell has it: no job is left, stopped or running. So does one continued
+# in the background first (bg), which stops again as it needs its terminal.
+stop_and_end() {
+  local commands=$1 kept=$2
+  new_session "cd '$WORK' && env HOME='$HOME_DIR' LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile -i"
+  wait_for '$'
+  type_text "'$TORVIN'"
+  keys Enter
+  wait_for "$VERSION_TEXT"
+  draw_a_maze
+  keys C-z
+  wait_for "Stopped"
+  type_text "$commands"
+  keys Enter
+  for _ in $(seq 100); do
+    [ -f "$MAP/$kept" ] && break
+    sleep 0.05
+  done
+  expect_kept_maze "$MAP/$kept"
+  wait_for "torvin: your unsaved maze was kept in ~/map/$kept"
+  rm -f "$STTY_FILE"
+  type_text "for _ in \$(seq 50); do jobs -rs > jobs; [ -s jobs ] || break; sleep 0.1; done; \
+stty -a > '$STTY_FILE'"
+  keys Enter
+  expect_terminal_restored
+  [ ! -s "$WORK/jobs" ] || fail "after $commands a job is left: $(cat "$WORK/jobs")"
+}
+stop_and_end "kill %1" recovered-3.mz
+stop_and_end "bg; sleep 0.5; kill %1" recovered-4.mz
 echo "recovery: ok"

@@ -21,15 +21,18 @@ class ScriptedDevice final : public TerminalDevice {
     if (!terminal_.isTerminal_) return std::nullopt;
     return terminal_.size_;
   }
-  void suspend() override {
+  int suspend() override {
     terminal_.suspensions_.push_back(terminal_.shown_.size());
     terminal_.rawWhileStopped_ = terminal_.rawWhileStopped_ || terminal_.raw_;
+    terminal_.inBackground_ = terminal_.endingSignalWhileStopped_ != 0;
+    return terminal_.endingSignalWhileStopped_;
   }
   bool answerQueries(bool on) override {
     terminal_.answering_ = on && terminal_.isTerminal_;
     return terminal_.isTerminal_;
   }
   void readMouse(bool on) override { terminal_.readsMouse_ = on; }
+  bool beginClosing() override { return !terminal_.inBackground_; }
 
  private:
   ScriptedTerminal& terminal_;
@@ -56,8 +59,8 @@ void ScriptedTerminal::endBySignal(int signal) {
   steps_.push_back({DeviceEvent::Terminate, "", {}, signal});
 }
 
-void ScriptedTerminal::requestSuspend() {
-  steps_.push_back({DeviceEvent::Suspend, "", {}, 0});
+void ScriptedTerminal::requestSuspend(int endingSignal) {
+  steps_.push_back({DeviceEvent::Suspend, "", {}, endingSignal});
 }
 
 std::unique_ptr<TerminalDevice> ScriptedTerminal::device() {
@@ -86,6 +89,10 @@ DeviceRead ScriptedTerminal::read(int milliseconds) {
         return read;
       case DeviceEvent::Terminate:
         read.signal = step.signal;  // stays: the signal has come
+        return read;
+      case DeviceEvent::Suspend:
+        endingSignalWhileStopped_ = step.signal;
+        steps_.pop_front();
         return read;
       default:
         steps_.pop_front();

@@ -33,8 +33,9 @@ class ScriptedTerminal {
   void resize(TerminalSize size);
   // The program is asked to end; every read from here on says so.
   void endBySignal(int signal);
-  // Ctrl+Z.
-  void requestSuspend();
+  // Ctrl+Z. With a signal, the job is ended while stopped: continued with that signal, in the
+  // background, where the terminal is the shell's.
+  void requestSuspend(int endingSignal = 0);
 
   // The terminal has this size from now on, without reporting a change.
   void setSize(TerminalSize size) { size_ = size; }
@@ -57,6 +58,8 @@ class ScriptedTerminal {
   const std::vector<std::size_t>& suspensions() const { return suspensions_; }
   // Whether raw mode was on while the process was stopped.
   bool rawWhileStopped() const { return rawWhileStopped_; }
+  // Whether the process is in the background of the terminal.
+  bool inBackground() const { return inBackground_; }
 
   // A device on this terminal, for a console to own; the terminal must outlive it.
   std::unique_ptr<TerminalDevice> device();
@@ -81,6 +84,8 @@ class ScriptedTerminal {
   bool readsMouse_ = false;
   std::vector<std::size_t> suspensions_;
   bool rawWhileStopped_ = false;
+  int endingSignalWhileStopped_ = 0;  // of the Suspend step being read
+  bool inBackground_ = false;
   TerminalSize size_{80, 24};
   std::optional<std::string> cursorAnswer_;
   std::size_t writeLimit_ = std::numeric_limits<std::size_t>::max();

@@ -40,13 +40,20 @@ TEST(ConsoleTest, LinesEndAtCrLfOrCarriageReturnOrLineFeed) {
   EXPECT_THROW(c.readLine(LineKind::Name), SessionEnded);
 }
 
-TEST(ConsoleTest, TheLineFeedOfALinesCrLfIsNoKey) {
-  ScriptedConsole s("name\r\ny\r\n\n");
+// Only a CR that ended a line takes the LF after it along: a CR read as a key is a key, and
+// the LF after it a key of its own, or at a prompt an empty line.
+TEST(ConsoleTest, TheLineFeedOfALinesCrLfIsNoKeyButAKeysIsALineEnd) {
+  ScriptedConsole s("name\r\ny\r\n\r\n\r\n\r\n");
   Console& c = s.console();
   EXPECT_EQ(c.readLine(LineKind::Name), "name");
   EXPECT_EQ(c.readKey(), 'y');
   EXPECT_EQ(c.readKey(), '\r');
-  EXPECT_EQ(c.readKey(), '\n');  // a line end of its own
+  EXPECT_EQ(c.readKey(), '\n');
+  EXPECT_EQ(c.readKey(), '\r');
+  EXPECT_EQ(c.readLine(LineKind::Name), "");
+  EXPECT_EQ(c.readLine(LineKind::Name), "");
+  EXPECT_EQ(c.readKey(), '\r');
+  EXPECT_EQ(c.readKey(), '\n');
   EXPECT_THROW(c.readKey(), SessionEnded);
 }
 

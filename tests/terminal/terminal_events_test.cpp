@@ -63,6 +63,29 @@ TEST(TerminalEventsTest, CtrlZGivesTheShellItsTerminalAndTheScreenComesBackAfter
   EXPECT_EQ(afterStop.find("ab"), redrawn.size() + std::string("\r\x1b[8C").size()) << afterStop;
 }
 
+// A job ended while stopped (TERM, then CONT) goes on in the background: the session ends with
+// that signal, and the terminal, the shell's now, is left as it is, on the way out too.
+TEST(TerminalEventsTest, EndedWhileStoppedTheSessionEndsAndTheTerminalIsLeftAlone) {
+  ScriptedTerminal terminal("ab", true);
+  terminal.requestSuspend(SIGTERM);
+  terminal.type("c\r");  // never read
+  int signal = 0;
+  {
+    Console console(terminal.device(), Rendition::Utf8Narrow);
+    console.print("  Name: ");
+    console.reportMouse(true);
+    try {
+      console.readLine(LineKind::Name);
+    } catch (const SessionEnded& ended) {
+      signal = ended.signal;
+    }
+  }
+  EXPECT_EQ(signal, SIGTERM);
+  ASSERT_EQ(terminal.suspensions().size(), 1u);
+  EXPECT_EQ(terminal.shown().substr(terminal.suspensions()[0]), "");
+  EXPECT_FALSE(terminal.raw());
+}
+
 TEST(TerminalEventsTest, AResizeRedrawsTheScreenAndTheLineBeingTyped) {
   AtThePrompt p("ab");
   p.terminal.resize({100, 30});

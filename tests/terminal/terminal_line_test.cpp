@@ -47,5 +47,15 @@ TEST(TerminalLineTest, CrLfEndsOneLineAndAloneEitherEndsOne) {
   EXPECT_THROW(console.readLine(LineKind::Name), SessionEnded);
 }
 
+// Enter on a menu is a key: Ctrl+J typed next at a prompt is an empty line.
+TEST(TerminalLineTest, LineFeedAfterAnEnterKeyIsAnEmptyLine) {
+  ScriptedTerminal terminal("\r\nname\r\n", true);
+  Console console(terminal.device(), Rendition::Utf8Narrow);
+  EXPECT_EQ(console.readKey(), '\r');
+  EXPECT_EQ(console.readLine(LineKind::Path), "");
+  EXPECT_EQ(console.readLine(LineKind::Name), "name");
+  EXPECT_THROW(console.readLine(LineKind::Name), SessionEnded);
+}
+
 }  // namespace
 }  // namespace torvin

@@ -108,10 +108,11 @@ exit_from_menu
 expect_session_end 0
 grep -q "^after .*cp=949 output-cp=949" "$REPORT" || fail "code page 949 was not kept"
 
-# Piped input with CR LF line ends, the console as output: the Custom Game's prompt takes
-# one line, the game shows in UTF-8, and the input's end ends the session.
+# Piped input with CR LF line ends, the console as output: a line feed after a menu's Enter is
+# a key the next menu ignores, the Custom Game's prompt takes one line, the game shows in
+# UTF-8, and the input's end ends the session.
 printf '1 1 5 5\n15#0311130111110415' > "$DRIVE_C/wine-console.mz"
-start 0 "printf '\\r\\n\\033[B\\r\\nC:\\\\\\\\wine-console.mz\\r\\n' |"
+start 0 "printf '\\r\\n\\033[B\\rC:\\\\\\\\wine-console.mz\\r\\n' |"
 wait_for "File Name: wine-console.mz"
 wait_for "♂"
 expect_session_end 0
