@@ -314,6 +314,25 @@ describe('the page', () => {
     await context.close();
   });
 
+  it('takes a burst of arrows given in one input, as a paste or a slow phone gives them', async () => {
+    const page = await openPage();
+    await keys(page, DOWN + '\r', 'ＭＺ  ＥＤＩＴＯＲ');
+    await keys(page, '\r', 'Maze Size: [3] by 3');
+    await keys(page, ']'.repeat(27) + UP.repeat(3), 'Maze Size: [276] by 3');
+    await keys(page, RIGHT + ']'.repeat(27) + UP.repeat(3), 'Maze Size: 276 by [276]');
+    await keys(page, '\r', 'Location: X= 0, Y= 0');
+    for (const [burst, location] of [
+      [DOWN.repeat(45), 'X= 0, Y= 45'],
+      [DOWN.repeat(200), 'X= 0, Y= 245'],
+      [UP.repeat(245) + RIGHT.repeat(275) + DOWN.repeat(240) + LEFT.repeat(240), 'X= 35, Y= 240'],
+    ]) {
+      await keys(page, burst);
+      await waitForText(page, new RegExp(`Location: ${location}$`, 'm'), 60000);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
   it('says the game has ended after Exit and starts again', async () => {
     const page = await openPage();
     await keys(page, UP + '\r');
