@@ -49,7 +49,6 @@ export function setUpControls({terminal, store, saveFolder, module}) {
       const path = store.addFile(saveFolder, safeName(file.name), bytes);
       names.push(path.slice(saveFolder.length + 1));
     }
-    await store.storeChanges();
     if (names.length > 0) {
       say(`${names.join(', ')} is in your map folder: type its name at a file prompt ` +
           '(Tab completes it).');
