@@ -7,6 +7,9 @@ const FILE = 'torvin-file:';  // + the path in the home folder: the file's bytes
 // tab could not store in time.
 const OLD_FILE_STORE = 'FILE_DATA';
 const OLD_CARRIED = 'torvin-carried:';  // + the absolute path
+// The longest line a file prompt takes, in UTF-8 bytes: a maze brought in is typed there by its
+// bare name, the save folder being the program's current folder.
+const PROMPT_BYTES = 255;
 
 export function bytesToText(bytes) {
   let text = '';
@@ -48,6 +51,16 @@ function normalized(path) {
     else if (part !== '' && part !== '.') parts.push(part);
   }
   return '/' + parts.join('/');
+}
+
+const utf8 = new TextEncoder();
+
+// The stem cut, a character at a time, until stem + ending take at most `limit` bytes.
+function fitted(stem, ending, limit) {
+  const characters = [...stem];
+  let bytes = utf8.encode(stem + ending).length;
+  while (bytes > limit && characters.length > 1) bytes -= utf8.encode(characters.pop()).length;
+  return characters.join('') + ending;
 }
 
 // The home folder at `home`, filled from storage before the program starts. `refused` is
@@ -227,17 +240,18 @@ export class HomeStore {
     this.closed = true;
   }
 
-  // A file put into `folder` under its own name or a free one like it: `name` itself, or
-  // stem-2.ext, stem-3.ext ... when that holds other bytes (a file with the same bytes is simply
-  // written again). Stored at once; gives the path.
-  addFile(folder, name, bytes) {
+  // A file put into `folder` under its own name or a free one like it, the name cut to at
+  // most `limit` bytes, its extension kept: `name` itself, or stem-2.ext, stem-3.ext ... when
+  // that holds other bytes (a file with the same bytes is simply written again). Stored at
+  // once; gives the path.
+  addFile(folder, name, bytes, limit = PROMPT_BYTES) {
     const FS = this.module.FS;
     FS.mkdirTree(folder);
     const dot = name.lastIndexOf('.');
     const extension = dot > 0 && name.length - dot <= 8 ? name.slice(dot) : '';
     const stem = name.slice(0, name.length - extension.length);
     for (let number = 1; ; ++number) {
-      const path = folder + '/' + stem + (number === 1 ? '' : `-${number}`) + extension;
+      const path = folder + '/' + fitted(stem, (number === 1 ? '' : `-${number}`) + extension, limit);
       this.lookIn(path);
       if (!FS.analyzePath(path).exists) {
         FS.writeFile(path, bytes);
@@ -262,7 +276,7 @@ export class HomeStore {
     for (const {path, bytes} of files) {
       if (this.relative(path) === null) continue;
       const slash = path.lastIndexOf('/');
-      this.addFile(path.slice(0, slash), path.slice(slash + 1), bytes);
+      this.addFile(path.slice(0, slash), path.slice(slash + 1), bytes, Infinity);
     }
     if (!this.storeChanges()) return;
     for (const key of carried) localStorage.removeItem(key);

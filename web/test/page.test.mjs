@@ -272,6 +272,27 @@ describe('the page', () => {
     await page.browserContext().close();
   });
 
+  it('cuts a long name brought in to what a file prompt takes, keeping .mz and whole characters', async () => {
+    const page = await openPage();
+    const long = 'a'.repeat(300) + '.mz';
+    for (const [name, text, kept] of [
+      [long, SMALL_MAZE, 'a'.repeat(252) + '.mz'],
+      [long, SMALL_MAZE + '\n', 'a'.repeat(250) + '-2.mz'],  // another file had the name
+      ['a' + '𝄞'.repeat(70) + '.mz', SMALL_MAZE, 'a' + '𝄞'.repeat(62) + '.mz'],  // 4 bytes each
+    ]) {
+      await page.evaluate((name, text) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([text], name));
+        document.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
+      }, name, text);
+      await page.waitForFunction((kept) => document.getElementById('status').textContent.startsWith(kept + ' is in'), {}, kept);
+      assert.equal(Buffer.from((await storedFiles(page))['/home/player/map/' + kept]).toString(), text);
+    }
+    await loadMaze(page, 'a'.repeat(252) + '.mz', 'File Name: aaaa');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
   it('draws with keys and a mouse drag, undoes, saves before the next screen, and keeps the save over a reload', async () => {
     const context = await chromium.browser.createBrowserContext();
     const page = await openPage(context);
