@@ -33,9 +33,10 @@ export class KeptMazes {
   }
 
   // Before the program starts: this tab's lock is taken, and the mazes of tabs that have ended
-  // are put into the folder; those of a tab still open go in when it ends. Without locks (a
-  // page not served securely) whether a tab is open cannot be told: every other tab's maze goes
-  // in, and a tab still editing keeps its maze again at its next change.
+  // are put into the folder; those of a tab still open, or opened later, go in when it ends.
+  // Without locks (a page not served securely) whether a tab is open cannot be told: every
+  // other tab's maze goes in at the start, and a tab still editing keeps its maze again at its
+  // next change.
   async start() {
     const tabs = new Set(keysStartingWith(WORKING).map(tabOf));
     if (!navigator.locks) {
@@ -43,18 +44,31 @@ export class KeptMazes {
       return;
     }
     navigator.locks.request(TAB_LOCK + this.tab, () => new Promise(() => {}));
-    await Promise.all([...tabs].map((tab) => this.recoverWhenEnded(tab)));
+    tabs.add(this.tab);
+    window.addEventListener('storage', (event) => {
+      const tab = event.key?.startsWith(WORKING) ? tabOf(event.key) : null;
+      if (tab === null || tabs.has(tab)) return;
+      tabs.add(tab);
+      navigator.locks.request(TAB_LOCK + tab, () => this.recoverNow(tab));
+    });
+    await Promise.all([...tabs].filter((tab) => tab !== this.tab).map((tab) => this.recoverWhenEnded(tab)));
   }
 
+  // A tab found at the start is waited for a moment, as a reloaded page's is; a tab still
+  // open, in the background.
   recoverWhenEnded(tab) {
-    const recover = () => navigator.locks.request(RECOVERING, () => this.recover(tab));
     const waited = new AbortController();
     const timer = setTimeout(() => waited.abort(), ENDING_TAB_MS);
-    return navigator.locks.request(TAB_LOCK + tab, {signal: waited.signal}, recover)
+    return navigator.locks.request(TAB_LOCK + tab, {signal: waited.signal}, () => this.recoverNow(tab))
       .catch(() => {
-        navigator.locks.request(TAB_LOCK + tab, recover);
+        navigator.locks.request(TAB_LOCK + tab, () => this.recoverNow(tab));
       })
       .finally(() => clearTimeout(timer));
+  }
+
+  // One tab at a time takes mazes, so that two never choose the same free name.
+  recoverNow(tab) {
+    return navigator.locks.request(RECOVERING, () => this.recover(tab));
   }
 
   // The tab's mazes, oldest first, each as recovered.mz or under a free name like it.

@@ -460,16 +460,17 @@ describe('the page', () => {
     await context.close();
   });
 
-  it('keeps the maze of a crashed tab as it was a moment before', async () => {
+  it('keeps the maze of a crashed tab as it was a moment before, in a tab still open', async () => {
     const context = await chromium.browser.createBrowserContext();
-    let page = await openPage(context);
+    const open = await openPage(context);
+    const page = await openPage(context);
     await newMaze5x7(page);
     await keys(page, DOWN + RIGHT + ' ', 'Location: X= 1, Y= 1');
     await mazeKept(page);
     await crash(page);
-    page = await openPage(context);
-    await loadMaze(page, 'recovered.mz');
-    assert.equal((await editorRows(page))[1], '│■■■■■■│');
+    await open.waitForFunction(() => window.torvin.module.FS.analyzePath('/home/player/map/recovered.mz').exists);
+    await loadMaze(open, 'recovered.mz');
+    assert.equal((await editorRows(open))[1], '│■■■■■■│');
     await context.close();
   });
 
