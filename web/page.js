@@ -75,6 +75,27 @@ function afterNextRender(terminal, task) {
   });
 }
 
+// The terminal as the pty's master side sees it, giving what is typed a piece at a time: the pty
+// copies each input at once by means that overflow the stack past some hundred thousand bytes
+// (a large paste). A piece never ends inside a character's surrogate pair.
+function typedInPieces(terminal) {
+  const PIECE = 4096;
+  const inPieces = (listener) => (data) => {
+    for (let at = 0; at < data.length;) {
+      let end = Math.min(data.length, at + PIECE);
+      if (end < data.length && /[\ud800-\udbff]/.test(data[end - 1])) --end;
+      listener(data.slice(at, end));
+      at = end;
+    }
+  };
+  return {
+    onData: (listener) => terminal.onData(inPieces(listener)),
+    onBinary: (listener) => terminal.onBinary(inPieces(listener)),
+    onResize: (listener) => terminal.onResize(listener),
+    write: (data, done) => terminal.write(data, done),
+  };
+}
+
 function openTerminal(stage) {
   const terminal = new Terminal({
     cols: 80, rows: 24, fontFamily: FONT, fontSize: 16, scrollback: 0,
@@ -88,7 +109,7 @@ function openTerminal(stage) {
     fitToStage(terminal, stage);
   });
   const {master, slave} = openpty();
-  terminal.loadAddon(master);
+  master.activate(typedInPieces(terminal));
   fitToStage(terminal, stage);
   new ResizeObserver(() => fitToStage(terminal, stage)).observe(stage);  // the window, a notice
   terminal.focus();

@@ -420,6 +420,7 @@ describe('the page', () => {
       [DOWN.repeat(45), 'X= 0, Y= 45'],
       [DOWN.repeat(200), 'X= 0, Y= 245'],
       [UP.repeat(245) + RIGHT.repeat(275) + DOWN.repeat(240) + LEFT.repeat(240), 'X= 35, Y= 240'],
+      ['k'.repeat(150000) + DOWN, 'X= 35, Y= 241'],  // a large paste of keys that are no command
     ]) {
       await keys(page, burst);
       await waitForText(page, new RegExp(`Location: ${location}$`, 'm'), 60000);
