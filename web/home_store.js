@@ -1,156 +1,323 @@
-// The player's home folder kept in browser storage (IndexedDB), so saved mazes are there on the
-// next visit; and the files a closing tab could not store, carried over to the next load.
+// The player's home folder kept in the browser's storage, a key for each file, so that a save adds
+// or replaces one file and never writes a tab's whole folder over what other tabs saved; their
+// saves join this tab's folder as they come.
 
-const CARRIED = 'torvin-carried:';  // localStorage keys: the path follows, the bytes as text
+const FILE = 'torvin-file:';  // + the path in the home folder: the file's bytes, a character each
+// Where earlier pages kept the folder: an IndexedDB database named after it, and files a closing
+// tab could not store in time.
+const OLD_FILE_STORE = 'FILE_DATA';
+const OLD_CARRIED = 'torvin-carried:';  // + the absolute path
+// The longest line a file prompt takes, in UTF-8 bytes: a maze brought in is typed there by its
+// bare name, the save folder being the program's current folder.
+const PROMPT_BYTES = 255;
 
-// The home folder at `home`, filled from storage before the program starts. Changes are
-// noticed as they happen and stored when the program next waits for the player.
-export class HomeStore {
-  constructor(home) {
-    this.home = home;
-    this.changed = false;
-    this.storing = null;       // the store under way
-    this.storedUpTo = 0;       // every change before this time (ms) is in storage
+export function bytesToText(bytes) {
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 8192) {
+    text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
   }
+  return text;
+}
 
-  // For the module's preRun: mounts the folder and holds the start until it is loaded and
-  // `ready` has run.
-  mount(module, ready) {
-    this.module = module;
-    const {FS, IDBFS} = module;
-    FS.mkdirTree(this.home);
-    FS.mount(IDBFS, {}, this.home);
-    module.addRunDependency('home folder');
-    FS.syncfs(true, (error) => {
-      if (error) console.warn('The home folder could not be loaded:', error);
-      this.storedUpTo = Date.now();  // all there is came from storage
-      this.watchChanges();
-      this.takeCarried();
-      ready();
-      module.removeRunDependency('home folder');
-    });
-  }
+export function textToBytes(text) {
+  return Uint8Array.from(text, (c) => c.charCodeAt(0));
+}
 
-  // Whatever writes, renames or removes files marks the folder changed.
-  watchChanges() {
-    const FS = this.module.FS;
-    const mark = () => { this.changed = true; };
-    for (const name of ['write', 'rename', 'unlink', 'mkdir', 'rmdir', 'symlink', 'chmod', 'truncate']) {
-      const original = FS[name];
-      FS[name] = function (...args) {
-        const stream = args[0];
-        if (name !== 'write' || !stream.tty) mark();
-        return original.apply(this, args);
-      };
-    }
-  }
-
-  // A promise of the changes being in storage, or null when there are none.
-  storeChanges() {
-    if (!this.changed) return this.storing;
-    this.changed = false;
-    const started = Date.now();
-    const store = (this.storing || Promise.resolve()).then(() => this.syncOut(started));
-    this.storing = store;
-    store.then(() => {
-      if (this.storing === store) this.storing = null;
-    });
-    return store;
-  }
-
-  syncOut(started) {
-    return new Promise((resolve) => {
-      this.module.FS.syncfs(false, (error) => {
-        if (error) {
-          console.warn('The home folder could not be stored:', error);
-        } else {
-          this.storedUpTo = Math.max(this.storedUpTo, started);
-        }
-        resolve();
-      });
-    });
-  }
-
-  // When the tab closes, storage cannot be waited for: the files changed since the last store
-  // are copied where a synchronous write reaches (localStorage), to be stored on the next load.
-  carryUnstored() {
-    for (const path of this.filesChangedSince(this.storedUpTo)) {
-      const bytes = this.module.FS.readFile(path);
-      let text = '';
-      for (let i = 0; i < bytes.length; i += 8192) {
-        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
-      }
-      try {
-        localStorage.setItem(CARRIED + path, text);
-      } catch (error) {
-        console.warn('No room to keep', path, error);
-      }
-    }
-  }
-
-  filesChangedSince(time) {
-    const FS = this.module.FS;
-    const found = [];
-    const visit = (folder) => {
-      for (const name of FS.readdir(folder)) {
-        if (name === '.' || name === '..') continue;
-        const path = folder + '/' + name;
-        const status = FS.lstat(path);
-        if (FS.isDir(status.mode)) {
-          visit(path);
-        } else if (FS.isFile(status.mode) && status.mtime.getTime() >= time) {
-          found.push(path);
-        }
-      }
-    };
-    visit(this.home);
-    return found;
-  }
-
-  // Files carried over from a closed tab join the folder, under a free name if theirs is taken.
-  takeCarried() {
-    const FS = this.module.FS;
-    const keys = [];
-    for (let i = 0; i < localStorage.length; ++i) {
-      if (localStorage.key(i).startsWith(CARRIED)) keys.push(localStorage.key(i));
-    }
-    for (const key of keys) {
-      const text = localStorage.getItem(key);
-      const bytes = Uint8Array.from(text, (c) => c.charCodeAt(0));
-      const path = key.slice(CARRIED.length);
-      if (path.startsWith(this.home + '/')) {
-        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-        FS.writeFile(freePath(FS, path, bytes), bytes);
-      }
-      localStorage.removeItem(key);
-    }
-    if (keys.length > 0) this.changed = true;
-  }
-
-  // A file from the computer, put into `folder` under its own name or a free one like it.
-  addFile(folder, name, bytes) {
-    const FS = this.module.FS;
-    FS.mkdirTree(folder);
-    const path = freePath(FS, folder + '/' + name, bytes);
-    FS.writeFile(path, bytes);
-    return path;
+// Writes a key; false when storage refuses it (it is full).
+export function storeText(key, text) {
+  try {
+    localStorage.setItem(key, text);
+    return true;
+  } catch (error) {
+    console.warn('Storage refused', key, error);
+    return false;
   }
 }
 
-// `path`, or name-2.ext, name-3.ext ... when it holds other bytes; a file with the same bytes
-// is simply written again.
-function freePath(FS, path, bytes) {
-  const dot = path.lastIndexOf('.');
-  const stem = dot > path.lastIndexOf('/') ? path.slice(0, dot) : path;
-  const extension = path.slice(stem.length);
-  for (let number = 1; ; ++number) {
-    const candidate = number === 1 ? path : `${stem}-${number}${extension}`;
-    const existing = FS.analyzePath(candidate);
-    if (!existing.exists) return candidate;
-    if (FS.isFile(existing.object.mode) && sameBytes(FS.readFile(candidate), bytes)) return candidate;
+export function keysStartingWith(prefix) {
+  const keys = [];
+  for (let i = 0; i < localStorage.length; ++i) {
+    const key = localStorage.key(i);
+    if (key.startsWith(prefix)) keys.push(key);
+  }
+  return keys;
+}
+
+// `path` without "." and ".." parts.
+function normalized(path) {
+  const parts = [];
+  for (const part of path.split('/')) {
+    if (part === '..') parts.pop();
+    else if (part !== '' && part !== '.') parts.push(part);
+  }
+  return '/' + parts.join('/');
+}
+
+const utf8 = new TextEncoder();
+
+// The stem cut, a character at a time, until stem + ending take at most `limit` bytes.
+function fitted(stem, ending, limit) {
+  const characters = [...stem];
+  let bytes = utf8.encode(stem + ending).length;
+  while (bytes > limit && characters.length > 1) bytes -= utf8.encode(characters.pop()).length;
+  return characters.join('') + ending;
+}
+
+// The home folder at `home`, filled from storage before the program starts. `refused` is
+// called with the names storage could not take, or with none once it takes them all.
+export class HomeStore {
+  constructor(home, refused) {
+    this.home = home;
+    this.refused = refused;
+    this.changed = new Set();  // paths in the home folder written or removed since the last store
+    this.applying = false;     // while storage's files are put into the folder: not changes
+    this.closed = false;
+  }
+
+  // For the module's preRun: holds the start until the folder is filled and `ready` (which may
+  // give a promise) has finished.
+  mount(module, ready) {
+    this.module = module;
+    module.FS.mkdirTree(this.home);
+    module.addRunDependency('home folder');
+    this.fill()
+      .catch((error) => console.warn('The home folder could not be loaded:', error))
+      .then(ready)
+      .catch((error) => console.warn('The home folder could not be made ready:', error))
+      .then(() => module.removeRunDependency('home folder'));
+  }
+
+  async fill() {
+    this.apply(() => {
+      for (const key of keysStartingWith(FILE)) this.place(key.slice(FILE.length), localStorage.getItem(key));
+    });
+    this.watchChanges();
+    window.addEventListener('storage', (event) => this.takeOtherTabsChange(event));
+    await this.takeOldFolder();
+  }
+
+  // Writes and removals mark their paths; storage's own files, put in, are not marked. A name
+  // looked up may have been saved by another tab an instant ago: it is looked for in storage.
+  watchChanges() {
+    const FS = this.module.FS;
+    const store = this;
+    const watch = (name, changedPaths, looksUp = false) => {
+      const original = FS[name];
+      FS[name] = function (...args) {
+        if (looksUp) store.lookIn(args[0]);
+        const result = original.apply(this, args);
+        if (!store.applying) for (const path of changedPaths(...args)) store.mark(path);
+        return result;
+      };
+    };
+    const pathOf = (path) => (typeof path === 'string' ? path : FS.getPath(path));
+    const writes = (flags) => (typeof flags === 'string' ? /[wa+]/.test(flags) : (flags & 3) !== 0);
+    watch('open', (path, flags) => (writes(flags) ? [pathOf(path)] : []), true);
+    watch('stat', () => [], true);
+    watch('lstat', () => [], true);
+    watch('write', (stream) => (stream.tty ? [] : [FS.getPath(stream.node)]));
+    watch('rename', (from, to) => [from, to]);
+    watch('unlink', (path) => [path]);
+    watch('rmdir', (path) => [path]);
+    watch('truncate', (path) => [pathOf(path)]);
+  }
+
+  // The path relative to the home folder, or null outside it.
+  relative(path) {
+    if (typeof path !== 'string') return null;
+    const absolute = normalized(path.startsWith('/') ? path : this.module.FS.cwd() + '/' + path);
+    return absolute.startsWith(this.home + '/') ? absolute.slice(this.home.length + 1) : null;
+  }
+
+  mark(path) {
+    const relative = this.relative(path);
+    if (relative !== null) this.changed.add(relative);
+  }
+
+  apply(action) {
+    this.applying = true;
+    try {
+      action();
+    } finally {
+      this.applying = false;
+    }
+  }
+
+  // A file storage holds (bytes as text) put into the folder; a folder in its way is left.
+  place(relative, text) {
+    const FS = this.module.FS;
+    const path = this.home + '/' + relative;
+    const found = FS.analyzePath(path);
+    if (found.exists && !FS.isFile(found.object.mode)) return;
+    try {
+      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      FS.writeFile(path, textToBytes(text));
+    } catch (error) {
+      console.warn('Could not put', path, 'in the folder:', error);
+    }
+  }
+
+  // A file another tab saved, replaced or removed, unless this tab has changed it since.
+  takeOtherTabsChange(event) {
+    if (this.closed || event.storageArea !== localStorage || !event.key?.startsWith(FILE)) return;
+    const relative = event.key.slice(FILE.length);
+    if (this.changed.has(relative)) return;
+    this.apply(() => {
+      if (event.newValue !== null) {
+        this.place(relative, event.newValue);
+        return;
+      }
+      const FS = this.module.FS;
+      const found = FS.analyzePath(this.home + '/' + relative);
+      if (found.exists && FS.isFile(found.object.mode)) FS.unlink(this.home + '/' + relative);
+    });
+  }
+
+  // A file storage has that the folder lacks is put in before the folder is looked at.
+  lookIn(path) {
+    if (this.applying || this.closed) return;
+    const relative = this.relative(path);
+    if (relative === null || this.changed.has(relative)) return;
+    if (this.module.FS.analyzePath(this.home + '/' + relative).exists) return;
+    const text = localStorage.getItem(FILE + relative);
+    if (text !== null) this.apply(() => this.place(relative, text));
+  }
+
+  // Stores what changed since the last store: a file written, and a removal for a file gone.
+  // Refused files are tried again next time. True when storage holds every change.
+  storeChanges() {
+    if (this.closed) return false;
+    if (this.changed.size === 0) return true;
+    const FS = this.module.FS;
+    const refused = [];
+    for (const relative of [...this.changed]) {
+      const path = this.home + '/' + relative;
+      const found = FS.analyzePath(path);
+      if (!found.exists) {
+        this.forget(relative);
+        this.changed.delete(relative);
+        continue;
+      }
+      const files = FS.isDir(found.object.mode) ? this.filesUnder(path) :
+        FS.isFile(found.object.mode) ? [path] : [];
+      this.changed.delete(relative);
+      for (const file of files) {
+        const fileRelative = file.slice(this.home.length + 1);
+        if (storeText(FILE + fileRelative, bytesToText(FS.readFile(file)))) {
+          this.changed.delete(fileRelative);
+        } else {
+          this.changed.add(fileRelative);
+          refused.push(fileRelative);
+        }
+      }
+    }
+    this.refused(refused);
+    return refused.length === 0;
+  }
+
+  // A path gone from the folder: its file, or the files of a folder that had it.
+  forget(relative) {
+    localStorage.removeItem(FILE + relative);
+    for (const key of keysStartingWith(FILE + relative + '/')) localStorage.removeItem(key);
+  }
+
+  filesUnder(folder) {
+    const FS = this.module.FS;
+    const found = [];
+    for (const name of FS.readdir(folder)) {
+      if (name === '.' || name === '..') continue;
+      const path = folder + '/' + name;
+      const mode = FS.lstat(path).mode;
+      if (FS.isDir(mode)) found.push(...this.filesUnder(path));
+      else if (FS.isFile(mode)) found.push(path);
+    }
+    return found;
+  }
+
+  // Once the tab is closing, what the program does on its way out is not stored: a changed
+  // maze is kept by its working copy.
+  close() {
+    this.closed = true;
+  }
+
+  // A file put into `folder` under its own name or a free one like it, the name cut to at
+  // most `limit` bytes, its extension kept: `name` itself, or stem-2.ext, stem-3.ext ... when
+  // that holds other bytes (a file with the same bytes is simply written again). Stored at
+  // once; gives the path.
+  addFile(folder, name, bytes, limit = PROMPT_BYTES) {
+    const FS = this.module.FS;
+    FS.mkdirTree(folder);
+    const dot = name.lastIndexOf('.');
+    const extension = dot > 0 && name.length - dot <= 8 ? name.slice(dot) : '';
+    const stem = name.slice(0, name.length - extension.length);
+    for (let number = 1; ; ++number) {
+      const path = folder + '/' + fitted(stem, (number === 1 ? '' : `-${number}`) + extension, limit);
+      this.lookIn(path);
+      if (!FS.analyzePath(path).exists) {
+        FS.writeFile(path, bytes);
+        this.storeChanges();
+        return path;
+      }
+      const found = FS.analyzePath(path);
+      if (found.exists && FS.isFile(found.object.mode) && sameBytes(FS.readFile(path), bytes)) return path;
+    }
+  }
+
+  // What earlier pages kept, joined to the folder under free names where a name is taken;
+  // what is stored is then removed from where they kept it.
+  async takeOldFolder() {
+    const old = await readOldDatabase(this.home).catch((error) => {
+      console.warn('The earlier folder could not be read:', error);
+      return null;
+    });
+    const carried = keysStartingWith(OLD_CARRIED);
+    const files = [...(old || []).map(({path, bytes}) => ({path, bytes})),
+      ...carried.map((key) => ({path: key.slice(OLD_CARRIED.length), bytes: textToBytes(localStorage.getItem(key))}))];
+    for (const {path, bytes} of files) {
+      if (this.relative(path) === null) continue;
+      const slash = path.lastIndexOf('/');
+      this.addFile(path.slice(0, slash), path.slice(slash + 1), bytes, Infinity);
+    }
+    if (!this.storeChanges()) return;
+    for (const key of carried) localStorage.removeItem(key);
+    if (old) indexedDB.deleteDatabase(this.home);
   }
 }
 
 function sameBytes(a, b) {
   return a.length === b.length && a.every((byte, i) => byte === b[i]);
+}
+
+// The files of the database earlier pages kept the folder in: path and bytes each; null when
+// there is none.
+function readOldDatabase(name) {
+  if (!window.indexedDB) return Promise.resolve(null);
+  return new Promise((done, failed) => {
+    const request = indexedDB.open(name);
+    let created = false;
+    request.onupgradeneeded = () => {
+      created = true;  // there was none: it is not made
+      request.transaction.abort();
+    };
+    request.onerror = () => (created ? done(null) : failed(request.error));
+    request.onsuccess = () => {
+      const database = request.result;
+      if (!database.objectStoreNames.contains(OLD_FILE_STORE)) {
+        database.close();
+        return done(null);
+      }
+      const files = [];
+      const cursor = database.transaction(OLD_FILE_STORE).objectStore(OLD_FILE_STORE).openCursor();
+      cursor.onerror = () => failed(cursor.error);
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) {
+          database.close();
+          return done(files);
+        }
+        if (at.value && at.value.contents) files.push({path: String(at.key), bytes: new Uint8Array(at.value.contents)});
+        at.continue();
+      };
+    };
+  });
 }

@@ -2,6 +2,7 @@
 import {openpty} from './xterm-pty.mjs';
 import createTorvin from './torvin.js';
 import {HomeStore} from './home_store.js';
+import {KeptMazes} from './kept_mazes.js';
 import {setUpControls} from './page_controls.js';
 
 const HOME = '/home/player';
@@ -74,6 +75,27 @@ function afterNextRender(terminal, task) {
   });
 }
 
+// The terminal as the pty's master side sees it, giving what is typed a piece at a time: the pty
+// copies each input at once by means that overflow the stack past some hundred thousand bytes
+// (a large paste). A piece never ends inside a character's surrogate pair.
+function typedInPieces(terminal) {
+  const PIECE = 4096;
+  const inPieces = (listener) => (data) => {
+    for (let at = 0; at < data.length;) {
+      let end = Math.min(data.length, at + PIECE);
+      if (end < data.length && /[\ud800-\udbff]/.test(data[end - 1])) --end;
+      listener(data.slice(at, end));
+      at = end;
+    }
+  };
+  return {
+    onData: (listener) => terminal.onData(inPieces(listener)),
+    onBinary: (listener) => terminal.onBinary(inPieces(listener)),
+    onResize: (listener) => terminal.onResize(listener),
+    write: (data, done) => terminal.write(data, done),
+  };
+}
+
 function openTerminal(stage) {
   const terminal = new Terminal({
     cols: 80, rows: 24, fontFamily: FONT, fontSize: 16, scrollback: 0,
@@ -87,33 +109,67 @@ function openTerminal(stage) {
     fitToStage(terminal, stage);
   });
   const {master, slave} = openpty();
-  terminal.loadAddon(master);
+  master.activate(typedInPieces(terminal));
   fitToStage(terminal, stage);
-  window.addEventListener('resize', () => fitToStage(terminal, stage));
+  new ResizeObserver(() => fitToStage(terminal, stage)).observe(stage);  // the window, a notice
   terminal.focus();
   return {terminal, slave, drawn};
+}
+
+// What storage refused, said on the page (the terminal's screen is the program's alone):
+// each source reports its own, and the notice shows while any is refused.
+function storageNotice() {
+  const notice = document.getElementById('storage-notice');
+  let files = [];
+  let maze = false;
+  const show = () => {
+    const lines = [];
+    if (maze) lines.push('the maze being edited is not kept should this tab close');
+    if (files.length > 0) {
+      lines.push(`${files.join(', ')} ${files.length === 1 ? 'is' : 'are'} not kept for your next ` +
+                 'visit (Download a maze… keeps a copy)');
+    }
+    notice.textContent = lines.length === 0 ? '' : `The browser's storage is full: ${lines.join('; ')}.`;
+    notice.hidden = lines.length === 0;
+  };
+  return {
+    showing: () => !notice.hidden,
+    files: (refused) => {
+      files = refused.map((path) => path.split('/').pop());
+      show();
+    },
+    maze: (refused) => {
+      maze = refused;
+      show();
+    },
+  };
 }
 
 async function start() {
   await document.fonts.load(`16px ${FONT}`).catch(() => {});
   const stage = document.getElementById('stage');
   const {terminal, slave, drawn} = openTerminal(stage);
-  const store = new HomeStore(HOME);
+  const notice = storageNotice();
+  const store = new HomeStore(HOME, notice.files);
+  const kept = new KeptMazes(store, SAVE_FOLDER, notice.maze);
   const module = await createTorvin({
     pty: slave,
+    workingCopy: kept,
     beforeInputWait: (timeoutMs) => {
       // The first screen that waits for the player is about to be shown.
       if (timeoutMs < 0 && drawn.drawFast) {
         afterNextRender(terminal, drawn.drawFast);
         drawn.drawFast = null;
       }
-      return store.storeChanges();
+      kept.folderStored(store.storeChanges());
+      return null;
     },
     preRun: [(module) => {
       module.ENV.HOME = HOME;
       store.mount(module, () => {
         module.FS.mkdirTree(SAVE_FOLDER);
         module.FS.chdir(SAVE_FOLDER);  // a maze brought in opens by its bare name
+        return kept.start();
       });
     }],
     print: (text) => console.log(text),
@@ -121,14 +177,26 @@ async function start() {
   });
   const say = setUpControls({terminal, store, saveFolder: SAVE_FOLDER, module});
 
-  // A closing tab ends the session as a hang-up does: the program keeps a changed maze, and
-  // what storage could not take in time is carried over to the next load.
+  // What storage refused is tried again when another tab may have made room, and now and then.
+  const storeAgain = () => {
+    if (!notice.showing()) return;
+    kept.folderStored(store.storeChanges());
+    kept.storeLatest();
+  };
+  window.addEventListener('storage', storeAgain);
+  setInterval(storeAgain, 5000);
+
+  // A closing tab ends the session as a hang-up does. Storage takes what changed since the
+  // program last waited and the maze being edited as it is; what the program writes on its way
+  // out, its own copy of that maze, goes with the tab.
   let running = true;
   window.addEventListener('pagehide', () => {
     if (!running) return;
     running = false;
+    store.storeChanges();
+    kept.storeLatest();
+    store.close();
     module.hangUp();
-    store.carryUnstored();
   });
   // Back from the browser's page cache the session has ended: a fresh one starts.
   window.addEventListener('pageshow', (event) => {
@@ -140,7 +208,7 @@ async function start() {
   if (!running) return;
   running = false;
   module.showOutput();
-  await store.storeChanges();
+  kept.folderStored(store.storeChanges());
   document.getElementById('ended').hidden = false;
   document.getElementById('start-again').focus();
   say('');

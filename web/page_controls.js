@@ -6,10 +6,11 @@ const PAD_KEYS = {
   enter: '\r', escape: '\x1b', y: 'y', n: 'n',
 };
 
-// A file name as the save folder can hold it: its last part, without control characters.
+// A file name as the save folder can hold it: its last part, without control characters. The
+// store cuts it to what a file prompt takes.
 function safeName(name) {
   const base = name.split(/[\\/]/).pop().replace(/[\x00-\x1f\x7f]/g, '').trim();
-  return base === '' || base === '.' || base === '..' ? 'maze.mz' : base.slice(0, 200);
+  return base === '' || base === '.' || base === '..' ? 'maze.mz' : base;
 }
 
 function mazeFiles(FS, folder) {
@@ -49,7 +50,6 @@ export function setUpControls({terminal, store, saveFolder, module}) {
       const path = store.addFile(saveFolder, safeName(file.name), bytes);
       names.push(path.slice(saveFolder.length + 1));
     }
-    await store.storeChanges();
     if (names.length > 0) {
       say(`${names.join(', ')} is in your map folder: type its name at a file prompt ` +
           '(Tab completes it).');

@@ -14,7 +14,11 @@ mergeInto(LibraryManager.library, {
                        'Module["showOutput"] = () => TorvinPty.showOutput();',
   $TorvinPty: {
     hungUp: false,
-    held: [],     // output not yet shown, in chunks
+    held: [],      // output not yet shown, in chunks
+    showing: [],   // output being shown, in chunks, the first from showingAt on
+    showingAt: 0,
+    taken: true,   // the terminal has taken nearly all it was given
+    giving: false,
     wake: null,   // while the program waits for input: ends the wait
     listening: false,
     lineSettings: null,  // the settings the pty started with, for leaving raw mode
@@ -24,6 +28,10 @@ mergeInto(LibraryManager.library, {
       if (!TorvinPty.listening) {
         TorvinPty.listening = true;
         slave.onReadable(() => { if (TorvinPty.wake) TorvinPty.wake(); });
+        slave.onWritable(() => {
+          TorvinPty.taken = true;
+          TorvinPty.giveOutput();
+        });
       }
       return slave;
     },
@@ -57,16 +65,36 @@ mergeInto(LibraryManager.library, {
       before.then(wait, wait);
     },
     showOutput: function() {
-      if (TorvinPty.held.length === 0 || !Module['pty']) return;
-      let length = 0;
-      for (const chunk of TorvinPty.held) length += chunk.length;
-      const all = new Array(length);
-      let at = 0;
-      for (const chunk of TorvinPty.held) {
-        for (let i = 0; i < chunk.length; ++i) all[at++] = chunk[i];
-      }
+      if (!Module['pty']) return;
+      for (const chunk of TorvinPty.held) TorvinPty.showing.push(chunk);
       TorvinPty.held = [];
-      TorvinPty.slave().write(all);
+      TorvinPty.giveOutput();
+    },
+    // The pty copies all it is given at once, by means that overflow the stack past some
+    // hundred thousand bytes (a burst of keys, each with its frame), and hands it to the
+    // terminal a piece at a time: the output goes a piece at a time too, the next once the
+    // terminal has taken nearly all of the last.
+    giveOutput: function() {
+      const PIECE = 4096;
+      if (TorvinPty.giving) return;  // called back from within the pty's write
+      TorvinPty.giving = true;
+      try {
+        while (TorvinPty.taken && TorvinPty.showing.length > 0) {
+          const chunk = TorvinPty.showing[0];
+          const end = Math.min(chunk.length, TorvinPty.showingAt + PIECE);
+          const piece = Array.from(chunk.subarray(TorvinPty.showingAt, end));
+          if (end === chunk.length) {
+            TorvinPty.showing.shift();
+            TorvinPty.showingAt = 0;
+          } else {
+            TorvinPty.showingAt = end;
+          }
+          TorvinPty.taken = false;
+          TorvinPty.slave().write(piece);
+        }
+      } finally {
+        TorvinPty.giving = false;
+      }
     },
     hangUp: function() {
       TorvinPty.hungUp = true;

@@ -7,6 +7,7 @@
 #include "editor/maze_size_screen.h"
 #include "editor/save_dialog.h"
 #include "editor/unsaved_maze.h"
+#include "editor/working_copy.h"
 #include "screens/file_prompt.h"
 #include "screens/prompts.h"
 #include "terminal/console.h"
@@ -48,12 +49,22 @@ bool chooseSize(SizeMenu& local, MazeEditor& editor) {
   }
 }
 
+// A copy of the maze is kept for as long as it differs from the maze opened.
+void keepWhileChanged(const MazeEditor& editor, const std::vector<char>& opened) {
+  if (editor.grid == opened) {
+    dropWorkingCopy();
+  } else {
+    keepWorkingCopy(editor.rows, editor.columns, editor.grid);
+  }
+}
+
 // Edits until the quit question is answered yes; "no" goes on where the user left off.
-void editUntilQuit(MazeEditor& editor, ShowFileName showFileName) {
+void editUntilQuit(MazeEditor& editor, ShowFileName showFileName, const std::vector<char>& opened) {
   for (;;) {
     editor.drawEditor(showFileName);
     while (!editor.escaped) {
       editor.editKey();
+      keepWhileChanged(editor, opened);
       editor.drawEditor(showFileName);
     }
     editor.drawEditor(showFileName);
@@ -63,16 +74,18 @@ void editUntilQuit(MazeEditor& editor, ShowFileName showFileName) {
 }
 
 // The editor and the questions after it. A session that ends anywhere in them, with the
-// maze changed since it was opened, ends carrying the maze so that it is not lost.
+// maze changed since it was opened, ends carrying the maze so that it is not lost, and its
+// working copy stays.
 void editAndSave(MazeEditor& editor, ShowFileName showFileName, std::string_view defaultName) {
   const std::vector<char> opened = editor.grid;
   try {
-    editUntilQuit(editor, showFileName);
+    editUntilQuit(editor, showFileName, opened);
     runSaveDialog(editor, defaultName);
   } catch (const SessionEnded& ended) {
     if (editor.grid == opened) throw;
     throw UnsavedMazeLeft{ended, Maze{editor.rows, editor.columns, editor.grid}};
   }
+  dropWorkingCopy();
 }
 
 Result<> acceptAnyMaze(const Maze& /*maze*/) {

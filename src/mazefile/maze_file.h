@@ -40,6 +40,8 @@ Result<NewFileOutcome> writeNewMazeFile(const std::string& path, int rows, int c
 Result<std::string> writeMazeFileUnderFreeName(const std::string& folder, std::string_view stem,
                                                int rows, int columns,
                                                const std::vector<char>& grid);
+// The whole file's text as a save writes it now, or why the maze cannot be written.
+Result<std::string> mazeFileText(int rows, int columns, const std::vector<char>& grid);
 // The whole file's text for the given multipliers (1 to 276); a cell code other than "0",
 // "1", "s" and "e" is written as an open cell.
 std::string encodeMaze(int rows, int columns, const std::vector<char>& grid, int rowMultiplier,

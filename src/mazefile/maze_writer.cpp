@@ -39,6 +39,10 @@ Result<std::string> encodeForWrite(int rows, int columns, const std::vector<char
 
 }  // namespace
 
+Result<std::string> mazeFileText(int rows, int columns, const std::vector<char>& grid) {
+  return encodeForWrite(rows, columns, grid, timeSeededDraw());
+}
+
 Result<> writeMazeFile(const std::string& path, int rows, int columns,
                        const std::vector<char>& grid) {
   return writeMazeFile(path, rows, columns, grid, timeSeededDraw());

@@ -107,22 +107,17 @@ function shortestWay(grid) {
   throw new Error('no way to the exit on the screen');
 }
 
-// The files of the home folder as IndexedDB holds them, path to bytes.
+// The files of the home folder as storage holds them, path to bytes.
 function storedFiles(page) {
-  return page.evaluate(() => new Promise((done, fail) => {
-    const request = indexedDB.open('/home/player');
-    request.onerror = () => fail(request.error);
-    request.onsuccess = () => {
-      const files = {};
-      const store = request.result.transaction('FILE_DATA').objectStore('FILE_DATA');
-      store.openCursor().onsuccess = (event) => {
-        const cursor = event.target.result;
-        if (!cursor) return done(files);
-        if (cursor.value.contents) files[cursor.key] = Array.from(cursor.value.contents);
-        cursor.continue();
-      };
-    };
-  }));
+  return page.evaluate(() => {
+    const files = {};
+    for (let i = 0; i < localStorage.length; ++i) {
+      const key = localStorage.key(i);
+      if (!key.startsWith('torvin-file:')) continue;
+      files['/home/player/' + key.slice('torvin-file:'.length)] = Array.from(localStorage.getItem(key), (c) => c.charCodeAt(0));
+    }
+    return files;
+  });
 }
 
 // The maze lines of the editor's window (a new 5 x 7 maze sits on lines 11 to 15) without
@@ -157,6 +152,57 @@ async function drag(page, row, fromColumn, toColumn) {
     await page.mouse.move(next.x, next.y, {steps: 2});
   }
   await page.mouse.up();
+}
+
+// Ends the page's process as a crash does: no unload handler runs.
+async function crash(page) {
+  const crashed = new Promise((resolve) => page.once('error', resolve));
+  const session = await page.createCDPSession();
+  session.send('Page.crash').catch(() => {});  // the page is gone before it answers
+  await crashed;
+}
+
+// Waits until storage holds a copy of the maze being edited.
+function mazeKept(page) {
+  return page.waitForFunction(() => Object.keys(localStorage).some((key) => key.startsWith('torvin-working:')));
+}
+
+// Fills the site's storage until it takes no more; `emptyStorage` takes the filling out again.
+function fillStorage(page) {
+  return page.evaluate(() => {
+    for (let size = 1 << 20, number = 0; size >= 1;) {
+      try {
+        localStorage.setItem(`filling-${number++}`, 'x'.repeat(size));
+      } catch {
+        size = Math.floor(size / 2);
+      }
+    }
+  });
+}
+
+async function emptyStorage(context) {
+  const page = await context.newPage();
+  await page.goto(address + 'licences/torvin.txt');  // the site's storage, without the game
+  await page.evaluate(() => {
+    for (const key of Object.keys(localStorage)) if (key.startsWith('filling-')) localStorage.removeItem(key);
+  });
+  await page.close();
+}
+
+// Opens a maze file in the editor, where `screen` shows (a maze without a start: X= 0, Y= 0).
+async function loadMaze(page, name, screen = 'Location: X= 0, Y= 0') {
+  await keys(page, DOWN + '\r', 'ＭＺ  ＥＤＩＴＯＲ');
+  await keys(page, DOWN + '\r', 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
+  await keys(page, name + '\r', screen);
+}
+
+// A new 5 x 7 maze with the cell at x, y opened, left at the save question's name prompt.
+async function atNamePrompt(page, x, y) {
+  await newMaze5x7(page);
+  await keys(page, DOWN.repeat(y) + RIGHT.repeat(x) + ' ', `Location: X= ${x}, Y= ${y}`);
+  await keys(page, ESCAPE, 'Quit to Menu? (y/n)');
+  await keys(page, 'y', 'Do You Want to Save? (y/n)');
+  await keys(page, 'y', 'Type a File Name:');
 }
 
 describe('the page', () => {
@@ -226,6 +272,27 @@ describe('the page', () => {
     await page.browserContext().close();
   });
 
+  it('cuts a long name brought in to what a file prompt takes, keeping .mz and whole characters', async () => {
+    const page = await openPage();
+    const long = 'a'.repeat(300) + '.mz';
+    for (const [name, text, kept] of [
+      [long, SMALL_MAZE, 'a'.repeat(252) + '.mz'],
+      [long, SMALL_MAZE + '\n', 'a'.repeat(250) + '-2.mz'],  // another file had the name
+      ['a' + '𝄞'.repeat(70) + '.mz', SMALL_MAZE, 'a' + '𝄞'.repeat(62) + '.mz'],  // 4 bytes each
+    ]) {
+      await page.evaluate((name, text) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([text], name));
+        document.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
+      }, name, text);
+      await page.waitForFunction((kept) => document.getElementById('status').textContent.startsWith(kept + ' is in'), {}, kept);
+      assert.equal(Buffer.from((await storedFiles(page))['/home/player/map/' + kept]).toString(), text);
+    }
+    await loadMaze(page, 'a'.repeat(252) + '.mz', 'File Name: aaaa');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
   it('draws with keys and a mouse drag, undoes, saves before the next screen, and keeps the save over a reload', async () => {
     const context = await chromium.browser.createBrowserContext();
     const page = await openPage(context);
@@ -244,24 +311,18 @@ describe('the page', () => {
 
     // The save is in storage by the time the next screen shows.
     await page.evaluate(() => {
-      const {terminal, module} = window.torvin;
-      window.storedAt = [];
-      const syncfs = module.FS.syncfs;
-      module.FS.syncfs = (populate, done) => syncfs(populate, (error) => {
-        window.storedAt.push(performance.now());
-        done(error);
-      });
+      const {terminal} = window.torvin;
       terminal.onWriteParsed(() => {
         const line = terminal.buffer.active.getLine(6).translateToString();
-        if (window.menuShownAt === undefined && line.includes('ＭＺ  ＥＤＩＴＯＲ')) window.menuShownAt = performance.now();
+        if (window.storedWhenShown === undefined && line.includes('ＭＺ  ＥＤＩＴＯＲ')) {
+          window.storedWhenShown = localStorage.getItem('torvin-file:map/web.mz') !== null;
+        }
       });
     });
     const savedFrom = Date.now();
     await saveAs(page, 'web.mz');
     const savedUntil = Date.now();
-    const timing = await page.evaluate(() => ({stored: window.storedAt, shown: window.menuShownAt}));
-    assert.ok(timing.stored.length > 0 && timing.stored[0] <= timing.shown,
-      `stored at ${timing.stored}, the next screen shown at ${timing.shown}`);
+    assert.equal(await page.evaluate(() => window.storedWhenShown), true, 'stored before the next screen shows');
     const saved = Buffer.from((await storedFiles(page))['/home/player/map/web.mz']);
 
     await page.reload();
@@ -311,6 +372,135 @@ describe('the page', () => {
     await keys(page, DOWN + '\r', 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
     await keys(page, 'recovered-2.mz\r', 'Location: X= 0, Y= 0');
     assert.equal((await editorRows(page))[2], '│■■■■■■│');
+    await context.close();
+  });
+
+  it('takes over the folder as earlier pages kept it', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const earlier = await context.newPage();
+    await earlier.goto(address + 'licences/torvin.txt');  // the site's storage, without the game
+    await earlier.evaluate((text) => new Promise((done, failed) => {
+      // The whole folder in a database named after it; a file a closing tab carried over.
+      localStorage.setItem('torvin-carried:/home/player/map/carried.mz', text);
+      const request = indexedDB.open('/home/player', 21);
+      request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+      request.onerror = () => failed(request.error);
+      request.onsuccess = () => {
+        const transaction = request.result.transaction('FILE_DATA', 'readwrite');
+        const files = transaction.objectStore('FILE_DATA');
+        files.put({timestamp: new Date(), mode: 0o40777}, '/home/player/map');
+        files.put({timestamp: new Date(), mode: 0o100644, contents: new TextEncoder().encode(text)}, '/home/player/map/old.mz');
+        transaction.oncomplete = () => done(request.result.close());
+        transaction.onerror = () => failed(transaction.error);
+      };
+    }), SMALL_MAZE);
+    await earlier.close();
+
+    const page = await openPage(context);
+    const stored = await storedFiles(page);
+    for (const name of ['old.mz', 'carried.mz']) {
+      assert.equal(Buffer.from(stored['/home/player/map/' + name]).toString(), SMALL_MAZE, name);
+    }
+    assert.deepEqual(await page.evaluate(async () => [
+      (await indexedDB.databases()).length, Object.keys(localStorage).filter((key) => key.startsWith('torvin-carried:')).length,
+    ]), [0, 0], 'nothing is left where earlier pages kept it');
+    await loadMaze(page, 'old.mz', 'Location: X= 0, Y= 1');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  it('takes a burst of arrows given in one input, as a paste or a slow phone gives them', async () => {
+    const page = await openPage();
+    await keys(page, DOWN + '\r', 'ＭＺ  ＥＤＩＴＯＲ');
+    await keys(page, '\r', 'Maze Size: [3] by 3');
+    await keys(page, ']'.repeat(27) + UP.repeat(3), 'Maze Size: [276] by 3');
+    await keys(page, RIGHT + ']'.repeat(27) + UP.repeat(3), 'Maze Size: 276 by [276]');
+    await keys(page, '\r', 'Location: X= 0, Y= 0');
+    for (const [burst, location] of [
+      [DOWN.repeat(45), 'X= 0, Y= 45'],
+      [DOWN.repeat(200), 'X= 0, Y= 245'],
+      [UP.repeat(245) + RIGHT.repeat(275) + DOWN.repeat(240) + LEFT.repeat(240), 'X= 35, Y= 240'],
+      ['k'.repeat(150000) + DOWN, 'X= 35, Y= 241'],  // a large paste of keys that are no command
+    ]) {
+      await keys(page, burst);
+      await waitForText(page, new RegExp(`Location: ${location}$`, 'm'), 60000);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  it('keeps every tab\'s saves, and asks before replacing a maze another tab saved', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const a = await openPage(context);
+    const b = await openPage(context);
+    await atNamePrompt(b, 1, 1);
+    await keys(b, 'from-b.mz\r', 'ＭＺ  ＥＤＩＴＯＲ');
+    await crash(b);
+    await atNamePrompt(a, 1, 1);
+    await keys(a, 'from-a.mz\r', 'ＭＺ  ＥＤＩＴＯＲ');
+    const c = await openPage(context);
+    await c.click('#download-toggle');
+    const listed = await c.$$eval('#download-list button', (items) => items.map((item) => item.textContent));
+    assert.deepEqual(listed, ['from-a.mz', 'from-b.mz']);
+    await c.click('#download-toggle');
+    await loadMaze(c, 'from-b.mz');
+    assert.equal((await editorRows(c))[1], '│■■■■■■│');
+
+    // Both at the name prompt: the second to save the name is asked, and "n" leaves the first.
+    const d = await openPage(context);
+    const e = await openPage(context);
+    await atNamePrompt(d, 1, 1);
+    await atNamePrompt(e, 2, 2);
+    await keys(d, 'same.mz\r', 'ＭＺ  ＥＤＩＴＯＲ');
+    const first = (await storedFiles(d))['/home/player/map/same.mz'];
+    await keys(e, 'same.mz\r', 'The File Exists. Replace It? (y/n)');
+    await keys(e, 'n', 'Try Another Name? (y/n)');
+    await keys(e, 'n', 'ＭＺ  ＥＤＩＴＯＲ');
+    assert.deepEqual((await storedFiles(e))['/home/player/map/same.mz'], first);
+    assert.deepEqual([a, c, d, e].flatMap((page) => page.errors), []);
+    await context.close();
+  });
+
+  it('keeps the maze of a crashed tab as it was a moment before, in a tab still open', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const open = await openPage(context);
+    const page = await openPage(context);
+    await newMaze5x7(page);
+    await keys(page, DOWN + RIGHT + ' ', 'Location: X= 1, Y= 1');
+    await mazeKept(page);
+    await crash(page);
+    await open.waitForFunction(() => window.torvin.module.FS.analyzePath('/home/player/map/recovered.mz').exists);
+    await loadMaze(open, 'recovered.mz');
+    assert.equal((await editorRows(open))[1], '│■■■■■■│');
+    await context.close();
+  });
+
+  it('says on the page what a full storage refuses, until it has room again', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    let page = await openPage(context);
+    await fillStorage(page);
+    await newMaze5x7(page);
+    await keys(page, DOWN + RIGHT + ' ', 'Location: X= 1, Y= 1');
+    const notice = () => page.$eval('#storage-notice', (e) => (e.hidden ? '' : e.textContent));
+    await page.waitForFunction(() => !document.getElementById('storage-notice').hidden);
+    assert.match(await notice(), /storage is full: the maze being edited is not kept should this tab close/);
+    const file = join(work, 'refused.mz');
+    await writeFile(file, SMALL_MAZE);
+    await (await page.$('#open-maze')).uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('storage-notice').textContent.includes('refused.mz is not kept'));
+    assert.equal((await screenText(page))[23], '', 'the terminal shows nothing of it');
+
+    await emptyStorage(context);
+    await keys(page, RIGHT + ' ', 'Location: X= 2, Y= 1');
+    await mazeKept(page);
+    await page.waitForFunction(() => document.getElementById('storage-notice').hidden);
+    const closed = new Promise((resolve) => page.once('close', resolve));
+    await page.close({runBeforeUnload: true});
+    await closed;
+    page = await openPage(context);
+    assert.ok((await storedFiles(page))['/home/player/map/refused.mz'], 'stored once there was room');
+    await loadMaze(page, 'recovered.mz');
+    assert.equal((await editorRows(page))[1], '│■■■■■│');
     await context.close();
   });
 
