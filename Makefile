@@ -174,9 +174,7 @@ deps-web:
 web/node_modules/.package-lock.json: web/package-lock.json | deps-web
 	cd web && npm ci --no-audit --no-fund
 
-# An earlier build kept its CMake tree in build-web/, where the site now goes alone.
 build-web-cmake/CMakeCache.txt: | deps-web
-	if [ -f $(WEB_SITE)/CMakeCache.txt ]; then rm -rf $(WEB_SITE); fi
 	$(WEB_ENV) emcmake cmake -S . -B build-web-cmake $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
 	  -DTORVIN_TESTS=OFF -DTORVIN_SITE=$(CURDIR)/$(WEB_SITE) $(WERROR)
 
