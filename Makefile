@@ -15,7 +15,7 @@ WERROR := -DTORVIN_WERROR=ON
 # Arguments of the benchmarks, e.g. BENCH_ARGS=--benchmark_filter=Maze.
 BENCH_ARGS ?=
 
-.PHONY: all game run install package test unit asan e2e fuzz bench format format-check tidy \
+.PHONY: all game run install package test check unit asan e2e fuzz bench format format-check tidy \
   deps deps-game tests-configured clean \
   windows test-windows windows-zip deps-windows web serve-web test-web bench-web deps-web \
   ci-builds release debian-flags libcxx deps-builds
@@ -58,6 +58,10 @@ package: game | deps
 # AddressSanitizer and UndefinedBehaviorSanitizer, after a short fuzzing run
 # (so the test summary is the last thing printed). The layout is checked first.
 test: format-check fuzz unit tidy asan
+
+# The quick check while working: the layout, one build and its unit tests in one process.
+check: format-check build/torvin
+	./build/tests/torvin_tests --gtest_brief=1
 
 unit: build/torvin
 	cd build && ctest --output-on-failure -j $(JOBS)
