@@ -1,5 +1,6 @@
 # Thin wrapper around CMake: `make run` and `make test` are all a new user needs.
-GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
+# Ninja when installed; looked for as each rule runs, after the rule's packages are installed.
+GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Seconds of fuzzing in `make test`, for each target.
 MAZEFILE_FUZZ_SECONDS ?= 15
@@ -14,19 +15,29 @@ WERROR := -DTORVIN_WERROR=ON
 # Arguments of the benchmarks, e.g. BENCH_ARGS=--benchmark_filter=Maze.
 BENCH_ARGS ?=
 
-.PHONY: all game run install package test unit asan e2e fuzz bench format format-check tidy deps clean \
+.PHONY: all game run install package test check unit asan e2e fuzz bench format format-check tidy \
+  deps deps-game tests-configured clean \
   windows test-windows windows-zip deps-windows web serve-web test-web bench-web deps-web \
   ci-builds release debian-flags libcxx deps-builds
 
 all: build/torvin
 
+# The packages for building and running the game; for the tests, packaging and checks besides.
+deps-game:
+	@tools/install-deps game
+
 deps:
 	@tools/install-deps
 
-build/CMakeCache.txt: | deps
-	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
+# build/ starts with the game alone, so that a first `make run` installs only the game's
+# packages; the tests join it once their packages are installed.
+build/CMakeCache.txt: | deps-game
+	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVIN_TESTS=OFF $(WERROR)
 
-build/torvin: build/CMakeCache.txt FORCE
+tests-configured: build/CMakeCache.txt | deps
+	@grep -qx 'TORVIN_TESTS:BOOL=ON' build/CMakeCache.txt || cmake -S . -B build -DTORVIN_TESTS=ON
+
+build/torvin: tests-configured FORCE
 	cmake --build build -j $(JOBS)
 
 # Only the game, so that a first `make run` does not wait for the tests to build.
@@ -40,13 +51,17 @@ run: game
 install: game
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
-package: game
+package: game | deps
 	cd build && cpack
 
 # Every test: unit and end-to-end tests, the unit tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, after a short fuzzing run
 # (so the test summary is the last thing printed). The layout is checked first.
 test: format-check fuzz unit tidy asan
+
+# The quick check while working: the layout, one build and its unit tests in one process.
+check: format-check build/torvin
+	./build/tests/torvin_tests --gtest_brief=1
 
 unit: build/torvin
 	cd build && ctest --output-on-failure -j $(JOBS)
@@ -75,7 +90,7 @@ fuzz: | deps
 	  build-fuzz/text_grid_corpus fuzz/text_grid_seeds
 
 # The benchmarks, in the Release build (only what they need of it is built).
-RELEASE_CONFIGURE := cmake -S . -B build-release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+RELEASE_CONFIGURE = cmake -S . -B build-release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
   -DTORVIN_BENCH=ON $(WERROR)
 
 bench: | deps
@@ -129,7 +144,7 @@ tidy: build/torvin
 	run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/src/'
 
 # Windows: cross-compiled with MinGW-w64, tested here under Wine.
-WINDOWS_CONFIGURE := cmake -S . -B build-windows $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+WINDOWS_CONFIGURE = cmake -S . -B build-windows $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake $(WERROR)
 WINDOWS_ZIP := build-windows/torvin-windows-x86_64.zip
 
@@ -174,9 +189,7 @@ deps-web:
 web/node_modules/.package-lock.json: web/package-lock.json | deps-web
 	cd web && npm ci --no-audit --no-fund
 
-# An earlier build kept its CMake tree in build-web/, where the site now goes alone.
 build-web-cmake/CMakeCache.txt: | deps-web
-	if [ -f $(WEB_SITE)/CMakeCache.txt ]; then rm -rf $(WEB_SITE); fi
 	$(WEB_ENV) emcmake cmake -S . -B build-web-cmake $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
 	  -DTORVIN_TESTS=OFF -DTORVIN_SITE=$(CURDIR)/$(WEB_SITE) $(WERROR)
 

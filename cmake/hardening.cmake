@@ -14,7 +14,8 @@ check_cxx_compiler_flag(-fstack-protector-strong TORVIN_HAS_STACK_PROTECTOR_STRO
 if(TORVIN_HAS_STACK_PROTECTOR_STRONG)
   add_compile_options(-fstack-protector-strong)
 endif()
-add_compile_options(-Wformat -Wformat-security)
+# The format checks join the other warnings on TORVIN's own code.
+target_compile_options(torvin_warnings INTERFACE -Wformat -Wformat-security)
 
 # Fortified calls need optimisation, so not in Debug builds (the -O0 sanitizer build);
 # nor in sanitized builds at all, which check the same calls better. Left as it is
