@@ -199,9 +199,18 @@ web: build-web-cmake/CMakeCache.txt web/node_modules/.package-lock.json FORCE
 serve-web: web
 	node web/serve.mjs $(WEB_SITE) $(WEB_PORT)
 
+# The page's storage in Node.js, on the program's in-memory file system built alone: no browser,
+# no site.
+.PHONY: test-web-storage
+test-web-storage: build-web-cmake/CMakeCache.txt
+	$(WEB_ENV) cmake --build build-web-cmake -j $(JOBS) --target memory_file_system
+	cd web && TORVIN_FILE_SYSTEM=$(CURDIR)/build-web-cmake/web/memory_file_system/memory_file_system.cjs \
+	  node --test test/storage.test.mjs
+
 # The page in headless Chromium; the Linux build writes the maze files it is compared with.
 # The share code's browser side is tested in a module of its own, built beside the site.
 test-web: web game
+	$(MAKE) --no-print-directory test-web-storage
 	cd web && TORVIN_SITE=$(CURDIR)/$(WEB_SITE) \
 	  TORVIN_SHARE_CODE_CHECK=$(CURDIR)/build-web-cmake/web/share_code_check \
 	  node --test --test-concurrency=1 test/page.test.mjs test/share_code.test.mjs

@@ -5,8 +5,8 @@
 import {readFile} from 'node:fs/promises';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
-import {launchBrowser, waitForText} from '../web/test/browser.mjs';
-import {serveSite} from '../web/test/site_server.mjs';
+import {launchBrowser, waitForText} from '../web/tools/browser.mjs';
+import {serveSite} from '../web/tools/site_server.mjs';
 
 const LOADS = 5;
 const KEYS = 500;

@@ -24,9 +24,9 @@ export function textToBytes(text) {
 }
 
 // Writes a key; false when storage refuses it (it is full).
-export function storeText(key, text) {
+export function storeText(storage, key, text) {
   try {
-    localStorage.setItem(key, text);
+    storage.setItem(key, text);
     return true;
   } catch (error) {
     console.warn('Storage refused', key, error);
@@ -34,10 +34,10 @@ export function storeText(key, text) {
   }
 }
 
-export function keysStartingWith(prefix) {
+export function keysStartingWith(storage, prefix) {
   const keys = [];
-  for (let i = 0; i < localStorage.length; ++i) {
-    const key = localStorage.key(i);
+  for (let i = 0; i < storage.length; ++i) {
+    const key = storage.key(i);
     if (key.startsWith(prefix)) keys.push(key);
   }
   return keys;
@@ -64,11 +64,16 @@ function fitted(stem, ending, limit) {
 }
 
 // The home folder at `home`, filled from storage before the program starts. `refused` is
-// called with the names storage could not take, or with none once it takes them all.
+// called with the names storage could not take, or with none once it takes them all. `page` is
+// what the store uses of the browser, the window unless a test gives its own: localStorage,
+// addEventListener for the storage events of other tabs, and indexedDB, where earlier pages
+// kept the folder (it may lack).
 export class HomeStore {
-  constructor(home, refused) {
+  constructor(home, refused, page = window) {
     this.home = home;
     this.refused = refused;
+    this.page = page;
+    this.storage = page.localStorage;
     this.changed = new Set();  // paths in the home folder written or removed since the last store
     this.applying = false;     // while storage's files are put into the folder: not changes
     this.closed = false;
@@ -89,10 +94,12 @@ export class HomeStore {
 
   async fill() {
     this.apply(() => {
-      for (const key of keysStartingWith(FILE)) this.place(key.slice(FILE.length), localStorage.getItem(key));
+      for (const key of keysStartingWith(this.storage, FILE)) {
+        this.place(key.slice(FILE.length), this.storage.getItem(key));
+      }
     });
     this.watchChanges();
-    window.addEventListener('storage', (event) => this.takeOtherTabsChange(event));
+    this.page.addEventListener('storage', (event) => this.takeOtherTabsChange(event));
     await this.takeOldFolder();
   }
 
@@ -159,7 +166,7 @@ export class HomeStore {
 
   // A file another tab saved, replaced or removed, unless this tab has changed it since.
   takeOtherTabsChange(event) {
-    if (this.closed || event.storageArea !== localStorage || !event.key?.startsWith(FILE)) return;
+    if (this.closed || event.storageArea !== this.storage || !event.key?.startsWith(FILE)) return;
     const relative = event.key.slice(FILE.length);
     if (this.changed.has(relative)) return;
     this.apply(() => {
@@ -179,7 +186,7 @@ export class HomeStore {
     const relative = this.relative(path);
     if (relative === null || this.changed.has(relative)) return;
     if (this.module.FS.analyzePath(this.home + '/' + relative).exists) return;
-    const text = localStorage.getItem(FILE + relative);
+    const text = this.storage.getItem(FILE + relative);
     if (text !== null) this.apply(() => this.place(relative, text));
   }
 
@@ -203,7 +210,7 @@ export class HomeStore {
       this.changed.delete(relative);
       for (const file of files) {
         const fileRelative = file.slice(this.home.length + 1);
-        if (storeText(FILE + fileRelative, bytesToText(FS.readFile(file)))) {
+        if (storeText(this.storage, FILE + fileRelative, bytesToText(FS.readFile(file)))) {
           this.changed.delete(fileRelative);
         } else {
           this.changed.add(fileRelative);
@@ -217,8 +224,8 @@ export class HomeStore {
 
   // A path gone from the folder: its file, or the files of a folder that had it.
   forget(relative) {
-    localStorage.removeItem(FILE + relative);
-    for (const key of keysStartingWith(FILE + relative + '/')) localStorage.removeItem(key);
+    this.storage.removeItem(FILE + relative);
+    for (const key of keysStartingWith(this.storage, FILE + relative + '/')) this.storage.removeItem(key);
   }
 
   filesUnder(folder) {
@@ -266,21 +273,21 @@ export class HomeStore {
   // What earlier pages kept, joined to the folder under free names where a name is taken;
   // what is stored is then removed from where they kept it.
   async takeOldFolder() {
-    const old = await readOldDatabase(this.home).catch((error) => {
+    const old = await readOldDatabase(this.page.indexedDB, this.home).catch((error) => {
       console.warn('The earlier folder could not be read:', error);
       return null;
     });
-    const carried = keysStartingWith(OLD_CARRIED);
+    const carried = keysStartingWith(this.storage, OLD_CARRIED);
     const files = [...(old || []).map(({path, bytes}) => ({path, bytes})),
-      ...carried.map((key) => ({path: key.slice(OLD_CARRIED.length), bytes: textToBytes(localStorage.getItem(key))}))];
+      ...carried.map((key) => ({path: key.slice(OLD_CARRIED.length), bytes: textToBytes(this.storage.getItem(key))}))];
     for (const {path, bytes} of files) {
       if (this.relative(path) === null) continue;
       const slash = path.lastIndexOf('/');
       this.addFile(path.slice(0, slash), path.slice(slash + 1), bytes, Infinity);
     }
     if (!this.storeChanges()) return;
-    for (const key of carried) localStorage.removeItem(key);
-    if (old) indexedDB.deleteDatabase(this.home);
+    for (const key of carried) this.storage.removeItem(key);
+    if (old) this.page.indexedDB.deleteDatabase(this.home);
   }
 }
 
@@ -290,8 +297,8 @@ function sameBytes(a, b) {
 
 // The files of the database earlier pages kept the folder in: path and bytes each; null when
 // there is none.
-function readOldDatabase(name) {
-  if (!window.indexedDB) return Promise.resolve(null);
+function readOldDatabase(indexedDB, name) {
+  if (!indexedDB) return Promise.resolve(null);
   return new Promise((done, failed) => {
     const request = indexedDB.open(name);
     let created = false;

@@ -19,11 +19,16 @@ function numberOf(key) {
 }
 
 // `store` is the home folder's; `refused` is called with whether storage refused the maze.
+// `page` is what it uses of the browser, the window unless a test gives its own: localStorage,
+// addEventListener for the storage events of other tabs, and navigator.locks (it may lack).
 export class KeptMazes {
-  constructor(store, saveFolder, refused) {
+  constructor(store, saveFolder, refused, page = window) {
     this.store = store;
     this.saveFolder = saveFolder;
     this.refused = refused;
+    this.page = page;
+    this.storage = page.localStorage;
+    this.locks = page.navigator.locks;
     this.tab = Date.now().toString(36) + Math.random().toString(36).slice(2);
     this.mazes = 0;      // this tab's mazes kept so far
     this.key = null;     // where the maze being edited is kept
@@ -38,18 +43,18 @@ export class KeptMazes {
   // other tab's maze goes in at the start, and a tab still editing keeps its maze again at its
   // next change.
   async start() {
-    const tabs = new Set(keysStartingWith(WORKING).map(tabOf));
-    if (!navigator.locks) {
+    const tabs = new Set(keysStartingWith(this.storage, WORKING).map(tabOf));
+    if (!this.locks) {
       for (const tab of tabs) this.recover(tab);
       return;
     }
-    navigator.locks.request(TAB_LOCK + this.tab, () => new Promise(() => {}));
+    this.locks.request(TAB_LOCK + this.tab, () => new Promise(() => {}));
     tabs.add(this.tab);
-    window.addEventListener('storage', (event) => {
+    this.page.addEventListener('storage', (event) => {
       const tab = event.key?.startsWith(WORKING) ? tabOf(event.key) : null;
       if (tab === null || tabs.has(tab)) return;
       tabs.add(tab);
-      navigator.locks.request(TAB_LOCK + tab, () => this.recoverNow(tab));
+      this.locks.request(TAB_LOCK + tab, () => this.recoverNow(tab));
     });
     await Promise.all([...tabs].filter((tab) => tab !== this.tab).map((tab) => this.recoverWhenEnded(tab)));
   }
@@ -59,25 +64,25 @@ export class KeptMazes {
   recoverWhenEnded(tab) {
     const waited = new AbortController();
     const timer = setTimeout(() => waited.abort(), ENDING_TAB_MS);
-    return navigator.locks.request(TAB_LOCK + tab, {signal: waited.signal}, () => this.recoverNow(tab))
+    return this.locks.request(TAB_LOCK + tab, {signal: waited.signal}, () => this.recoverNow(tab))
       .catch(() => {
-        navigator.locks.request(TAB_LOCK + tab, () => this.recoverNow(tab));
+        this.locks.request(TAB_LOCK + tab, () => this.recoverNow(tab));
       })
       .finally(() => clearTimeout(timer));
   }
 
   // One tab at a time takes mazes, so that two never choose the same free name.
   recoverNow(tab) {
-    return navigator.locks.request(RECOVERING, () => this.recover(tab));
+    return this.locks.request(RECOVERING, () => this.recover(tab));
   }
 
   // The tab's mazes, oldest first, each as recovered.mz or under a free name like it.
   recover(tab) {
-    const keys = keysStartingWith(WORKING + tab + '/').sort((a, b) => numberOf(a) - numberOf(b));
+    const keys = keysStartingWith(this.storage, WORKING + tab + '/').sort((a, b) => numberOf(a) - numberOf(b));
     for (const key of keys) {
-      const text = localStorage.getItem(key);
+      const text = this.storage.getItem(key);
       if (text !== null) this.store.addFile(this.saveFolder, 'recovered.mz', textToBytes(text));
-      if (this.store.storeChanges()) localStorage.removeItem(key);
+      if (this.store.storeChanges()) this.storage.removeItem(key);
     }
   }
 
@@ -93,7 +98,7 @@ export class KeptMazes {
     clearTimeout(this.timer);
     this.timer = null;
     if (this.latest === null) return;
-    const stored = storeText(this.key, bytesToText(this.latest));
+    const stored = storeText(this.storage, this.key, bytesToText(this.latest));
     if (stored) this.latest = null;
     this.refused(!stored);
   }
@@ -110,7 +115,7 @@ export class KeptMazes {
 
   folderStored(stored) {
     if (!stored) return;
-    for (const key of this.dropped) localStorage.removeItem(key);
+    for (const key of this.dropped) this.storage.removeItem(key);
     this.dropped = [];
   }
 }

@@ -100,23 +100,29 @@ mergeInto(LibraryManager.library, {
       TorvinPty.hungUp = true;
       if (TorvinPty.wake) TorvinPty.wake();
     },
-    // No ISIG in either mode: the keys that would raise a signal are typed as they are.
+    // Raw mode is the POSIX side's (TerminalMode::enterRaw in terminal_mode_posix.cpp), flag for
+    // flag, with the pty's Linux values: byte by byte, no echo, Enter as 13, 8-bit characters,
+    // output processing kept. The one difference is ISIG, off in both modes here, where the POSIX
+    // side keeps it: a page has no signals, so Ctrl+C, Ctrl+\ and Ctrl+Z are typed as keys.
+    // INPCK, BRKINT and CS8 change nothing in this pty (it has no parity or breaks, and starts
+    // with CS8), and are set as there so that the two lists read alike.
     setRaw: function(on) {
       const slave = TorvinPty.slave();
       const found = TorvinPty.lineSettings || (TorvinPty.lineSettings = slave.ioctl('TCGETS'));
-      // As on a POSIX terminal: byte by byte, no echo, Enter as 13, output processing kept.
-      const ICRNL = 256, INLCR = 64, IGNCR = 128, IXON = 1024, ISTRIP = 32;
-      const ISIG = 1, ECHO = 8, ICANON = 2, IEXTEN = 32768, VTIME = 5, VMIN = 6;
+      const BRKINT = 2, INPCK = 16, ISTRIP = 32, INLCR = 64, IGNCR = 128, ICRNL = 256, IXON = 1024;
+      const ISIG = 1, ICANON = 2, ECHO = 8, IEXTEN = 32768, CS8 = 48, VTIME = 5, VMIN = 6;
       const cc = found.cc.slice();
       let iflag = found.iflag;
       let lflag = found.lflag;
+      let cflag = found.cflag;
       if (on) {
+        iflag &= ~(ICRNL | INLCR | IGNCR | IXON | ISTRIP | INPCK | BRKINT);
+        lflag &= ~(ECHO | ICANON | IEXTEN);
+        cflag |= CS8;
         cc[VMIN] = 1;
         cc[VTIME] = 0;
-        iflag &= ~(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
-        lflag &= ~(ECHO | ICANON | IEXTEN);
       }
-      slave.ioctl('TCSETS', {iflag, oflag: found.oflag, cflag: found.cflag, lflag: lflag & ~ISIG, cc});
+      slave.ioctl('TCSETS', {iflag, oflag: found.oflag, cflag, lflag: lflag & ~ISIG, cc});
     },
   },
 

@@ -3,10 +3,7 @@
 # cursor as the terminal draws them, headers that never wrap, and the cell a click changes.
 source "$(dirname "$0")/lib.sh"
 
-# UTF-8 text from Python's escapes, whatever the locale the test runs in.
-utf8() {
-  python3 -c 'import sys; sys.stdout.buffer.write(sys.argv[1].encode().decode("unicode_escape").encode())' "$1"
-}
+utf8() { text_checks utf8 "$1"; }
 rockets() { utf8 "$(printf '\\U0001F680%.0s' $(seq "$1"))"; }
 # "a", "b" and "c", each with zero-width characters drawn over it: a zero-width space, a word
 # joiner, a byte order mark, a direction override, a language tag, a Hangul vowel filler and
@@ -20,24 +17,6 @@ cursor() { tmux display -p -t "$SESSION" '#{cursor_x},#{cursor_y}'; }
 expect_cursor() { expect_soon "$1" "the cursor $2" cursor; }
 # Screen line n is exactly text, cell by cell (the terminal drops trailing blanks).
 expect_line_soon() { expect_soon "$2" "line $1" line "$1"; }
-# The cells (line:column, from 1 and 0) that differ between two captures of the same lines
-# starting at screen line first; wide characters take two cells, as the terminal draws them.
-changed_cells() {
-  python3 -c '
-import sys, unicodedata
-first, before, after = int(sys.argv[1]), sys.argv[2].split("\n"), sys.argv[3].split("\n")
-def cells(text):
-    out = []
-    for c in text:
-        out += [c] + ([""] if unicodedata.east_asian_width(c) in "WF" else [])
-    return out
-for n, (old, new) in enumerate(zip(before, after)):
-    old, new = cells(old), cells(new)
-    width = max(len(old), len(new))
-    old, new = old + [" "] * (width - len(old)), new + [" "] * (width - len(new))
-    print(" ".join(f"{first + n}:{k}" for k in range(width) if old[k] != new[k]), end=" ")
-' "$1" "$2" "$3" | xargs
-}
 
 # At a prompt that ends up on screen line r (from 1): 40 rockets and "END" fill the rest of
 # line r and go on in the next one, then zero-width characters and emoji; the line and
@@ -79,8 +58,7 @@ check_rockets_at_prompt() {
 
 MAZES=$WORK/mazes
 mkdir -p "$MAZES"
-# 5 x 5, multipliers 1: start at the left of row 1, exit at the right of row 3.
-printf '1 1 5 5\n15#0311130111110415' > "$MAZES/$(rockets 27).mz"
+write_small_maze "$MAZES/$(rockets 27).mz"
 
 start_torvin
 # The file prompt of the Custom Game.
@@ -94,18 +72,13 @@ keys Tab Enter
 wait_for "Total Moves: 0"
 expect_line 6 "   │                                       │   File Name: $(rockets 8)…"
 expect_line 23 "   └───────────────────────────────────────┘"
-keys Escape
-wait_for "Quit to Menu? (y/n)"
-keys y
-wait_for "ＮＥＷ  ＧＡＭＥ"
+leave_game
 keys Escape Enter
 wait_for "New Game    │"
 
 # The editor's header: the name cut to 27 columns, on one line.
-keys Down Enter
-wait_for "ＭＺ  ＥＤＩＴＯＲ"
-keys Down Enter
-wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+open_editor_menu
+open_second_file_prompt
 type_text "$MAZES/"
 keys Tab Enter
 wait_for "Location: X= 0, Y= 1"
@@ -123,7 +96,7 @@ wait_for "Location: X= 2, Y= 2"
 keys Up Left Left
 wait_for "Location: X= 0, Y= 1"
 after=$(screen | sed -n 11,15p)
-changed=$(changed_cells 11 "$before" "$after")
+changed=$(text_checks changed-cells 11 "$before" "$after")
 [ "$changed" = "13:39" ] || fail "the click changed the cells '$changed', expected 13:39"
 
 # The save name prompt, on the last screen line.
@@ -135,14 +108,10 @@ keys Enter
 wait_for "ＭＺ  ＥＤＩＴＯＲ"
 
 # The saved maze holds the click's change and nothing else.
-keys Down Enter
-wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
-type_text "~/map/clicked.mz"
-keys Enter
-wait_for "File Name: clicked.mz"
+load_maze "~/map/clicked.mz"
 [ "$(screen | sed -n 11,15p)" = "$after" ] || fail "the saved maze differs from the one shown"
 leave_editor n
 wait_for "ＭＺ  ＥＤＩＴＯＲ"
-keys Up Enter
+back_to_main_menu
 exit_from_main_menu
 echo "character widths: ok"

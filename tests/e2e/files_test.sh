@@ -16,14 +16,7 @@ expect_line_after() {
 # From the main menu: New Maze, Enter for a 3 x 3 maze, Escape, yes to quit and to save.
 save_a_new_maze_as() {
   open_new_maze
-  keys Escape
-  wait_for "Quit to Menu? (y/n)"
-  keys y
-  wait_for "Do You Want to Save? (y/n)"
-  keys y
-  wait_for "Type a File Name:"
-  [ -z "$1" ] || type_text "$1"
-  keys Enter
+  save_maze_as "$1"
 }
 
 # A named pipe, a symbolic link loop and a path through a file: each refused at once.
@@ -64,8 +57,7 @@ mkdir -p "$HOME_DIR/kept"
 mv "$HOME_DIR/map/noname.mz" "$HOME_DIR/kept/real.mz"
 chmod 604 "$HOME_DIR/kept/real.mz"
 ln -s ../kept/real.mz "$HOME_DIR/map/noname.mz"
-keys Up Enter
-wait_for "New Game    │"
+back_to_main_menu
 save_a_new_maze_as ""
 wait_for "The File Exists. Replace It? (y/n)"
 keys y
@@ -74,7 +66,7 @@ wait_for "ＭＺ  ＥＤＩＴＯＲ"
 head -c 1 "$HOME_DIR/kept/real.mz" | grep -q '[0-9]' || fail "the linked file was not replaced"
 [ "$(stat -c %a "$HOME_DIR/kept/real.mz")" = 604 ] || fail "the replaced file lost its mode"
 [ "$(ls -A "$HOME_DIR/kept" "$HOME_DIR/map" | grep -c torvin-save)" = 0 ] || fail "a temporary file was left"
-keys Up Enter
+back_to_main_menu
 exit_from_main_menu
 
 # A read-only maze is kept: the superuser may write it, so the program runs as "nobody".

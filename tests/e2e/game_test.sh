@@ -2,23 +2,12 @@
 # Plays a small maze file to its exit in a real terminal: file prompt, frame columns, win, main menu.
 source "$(dirname "$0")/lib.sh"
 
-# 5 x 5, multipliers 1: start at the left of row 1, exit at the right of row 3.
-#   11111 / #0001 / 11101 / 10000 / 11111
-printf '1 1 5 5\n15#0311130111110415' > "$WORK/maze.mz"
+write_small_maze "$WORK/maze.mz"
 
 # The last column (from 0) where text starts on screen line n.
-last_column_of() {
-  line "$1" | python3 -c '
-import sys, unicodedata
-line, text = sys.stdin.read().rstrip("\n"), sys.argv[1]
-at = line.rfind(text)
-print(-1 if at < 0 else sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line[:at]))
-' "$2"
-}
-
 expect_last_column() {
   local got
-  got=$(last_column_of "$1" "$2")
+  got=$(line "$1" | text_checks last-column "$2")
   [ "$got" = "$3" ] || fail "line $1: last '$2' at column $got, expected $3"
 }
 
@@ -36,10 +25,8 @@ wait_for "File Name: maze.mz"
 
 # Top frame, window and panel: left frame at column 3, 38 columns of cells,
 # right frame at column 43 with the panel text after it.
-expect_column 3 "┌" 3
-expect_column 3 "Developer: The TORVIN team" 47
+expect_game_columns
 expect_column 4 "│" 3
-expect_column 4 "E-mail: see README" 47
 expect_column 6 "File Name: maze.mz" 47
 expect_column 8 "Maze Size: 5 by 5" 47
 expect_column 9 "Location: X= 0, Y= 1" 47
@@ -51,9 +38,7 @@ done
 # The 5 x 5 maze sits in the middle: 7 blank cells, then its five cells.
 expect_column 11 "■" 19
 expect_last_column 11 "■" 27
-expect_column 12 "♂" 19
 expect_column 23 "└" 3
-expect_column 23 "┘" 43
 
 keys Right
 wait_for "Total Moves: 1"
@@ -65,8 +50,7 @@ expect_column 23 "Quit to Menu? (y/n)" 47
 keys n
 wait_for "Total Moves: 1"
 
-keys Right Right Down Down Right
-wait_for "Congratulation! You find exit!"
+finish_small_maze
 expect_column 23 "Congratulation! You find exit!" 47
 expect_column 10 "Total Moves: 6" 47
 expect_column 9 "Location: X= 4, Y= 3" 47
@@ -76,7 +60,5 @@ line 24 | grep -qE '^  Moves 6, shortest way 6, time 0:[0-5][0-9]$' ||
 
 keys Enter
 wait_for "ＴＯＲＶＩＮ"
-keys Up Enter
-expect_status 0
-expect_terminal_restored
+exit_from_main_menu
 echo "game: ok"

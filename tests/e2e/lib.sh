@@ -27,33 +27,16 @@ cleanup() {
 trap cleanup EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/tmux_lib.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  echo "---- screen ----" >&2
-  screen >&2 || true
-  exit 1
-}
-
 # Starts the program in a UTF-8 terminal (or the locale given), through the command words
 # given after it, if any (more variables, or prlimit ...); when it ends, its status and the
 # terminal's settings are recorded. The shell around it ignores Ctrl+C so that it lives on to
 # record them.
 start_torvin() {
   local locale=${1:-C.UTF-8} through=${2:-}
+  rm -f "$STATUS_FILE" "$STTY_FILE"
   new_session "trap '' INT; cd '$WORK' && env HOME='$HOME_DIR' LANG='$locale' LC_ALL='$locale' $through '$TORVIN'; \
      echo \$? > '$STATUS_FILE'; stty -a > '$STTY_FILE'; sleep 600"
   wait_for "$VERSION_TEXT"
-}
-
-# A fresh 80 x 24 terminal running command; a server just killed may still be
-# going away, so a refused start is tried again.
-new_session() {
-  tmux kill-server 2>/dev/null || true
-  for _ in $(seq 20); do
-    tmux new-session -d -s "$SESSION" -x 80 -y 24 "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  fail "tmux would not start"
 }
 
 # Line n of the screen, counted from 1.
@@ -70,6 +53,36 @@ expect_soon() {
   fail "$what is '$("$@")', expected '$want'"
 }
 
+# A shell with job control in the terminal, and the program started from it, after the
+# commands given, if any: Ctrl+Z stops it and fg brings it back.
+start_torvin_from_shell() {
+  rm -f "$STATUS_FILE" "$STTY_FILE"
+  new_session "env -i HOME='$HOME_DIR' LANG=C.UTF-8 PS1='$ ' TERM=\$TERM bash --norc --noprofile -i"
+  wait_for '$'
+  type_text "${1:-}cd '$WORK' && '$TORVIN'"
+  keys Enter
+  wait_for "$VERSION_TEXT"
+}
+
+# Ctrl+Z, and the shell saying the program stopped.
+stop_with_ctrl_z() {
+  keys C-z
+  wait_for "Stopped"
+}
+
+bring_back_with_fg() {
+  type_text "fg"
+  keys Enter
+}
+
+# Once the program started from the shell has ended: the shell records fg's status, which is
+# the program's, for expect_status.
+record_status_from_shell() {
+  sleep 0.2
+  type_text "echo \$? > '$STATUS_FILE'"
+  keys Enter
+}
+
 # From the main menu to the game of a maze file, before its first move.
 play_custom_game() {
   open_file_prompt
@@ -78,41 +91,60 @@ play_custom_game() {
   wait_for "Total Moves: 0"
 }
 
-# From the editor screen: Escape, y to quit, and the answer (y or n) to the save question.
-leave_editor() {
-  keys Escape
-  wait_for "Quit to Menu? (y/n)"
-  keys y
-  wait_for "Do You Want to Save? (y/n)"
-  keys "$1"
+# From the MZ Editor menu to the editor screen of the maze file at path.
+load_maze() {
+  open_second_file_prompt
+  type_text "$1"
+  keys Enter
+  wait_for "File Name: $(basename "$1")"
+}
+
+# From the New Game or MZ Editor menu with the box on its first line back to the main menu.
+back_to_main_menu() {
+  keys Up Enter
+  wait_for "New Game    │"
+}
+
+# From the size screen of a new maze: 5 rows, 7 columns.
+choose_5_by_7() {
+  keys Up Up Right Up Up Up Up
+  wait_for "Maze Size: 5 by [7]"
 }
 
 wait_for_exit() {
-  for _ in $(seq 100); do
-    [ -s "$STATUS_FILE" ] && return 0
-    sleep 0.05
-  done
-  fail "the program did not end"
+  wait_for_file "$STATUS_FILE" || fail "the program did not end"
 }
 
 # The display column (from 0) where text starts on screen line n; ambiguous-width
 # glyphs count one column, as the terminal draws them.
-column_of() {
-  line "$1" | python3 -c '
-import sys, unicodedata
-line, text = sys.stdin.read().rstrip("\n"), sys.argv[1]
-at = line.find(text)
-if at < 0:
-    print(-1); sys.exit()
-print(sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line[:at]))
-' "$2"
-}
+column_of() { line "$1" | text_checks column "$2"; }
 
 expect_column() {
   local row=$1 text=$2 want=$3
   local got
   got=$(column_of "$row" "$text")
   [ "$got" = "$want" ] || fail "line $row: '$text' at column $got, expected $want"
+}
+
+# The main menu's title and the box on New Game, at their columns.
+expect_main_menu_columns() {
+  expect_column 7 "ＴＯＲＶＩＮ" 34
+  expect_column 13 "┌" 30
+  expect_column 14 "New Game" 36
+  expect_column 14 "│" 30
+  expect_column 15 "└" 30
+  # The box is 20 columns wide: its right corner glyph takes columns 48 and 49.
+  expect_column 13 "┐" 48
+  expect_column 15 "┘" 48
+}
+
+# The game of the small maze: its frame, the panel beside it and the player, at their columns.
+expect_game_columns() {
+  expect_column 3 "┌" 3
+  expect_column 3 "Developer: The TORVIN team" 47
+  expect_column 4 "E-mail: see README" 47
+  expect_column 12 "♂" 19
+  expect_column 23 "┘" 43
 }
 
 expect_line() {
@@ -129,15 +161,30 @@ expect_status() {
   [ "$got" = "$1" ] || fail "exit status $got, expected $1"
 }
 
-# From the main menu with the box on New Game: Exit ends the program with status 0
-# and the terminal as it was.
-exit_from_main_menu() {
+# From the main menu with the box on New Game: Up to Exit, and Enter.
+choose_exit() {
   wait_for "New Game    │"
   keys Up
   wait_for "Exit      │"
   keys Enter
-  expect_status 0
+}
+
+# The program has ended with the status given, the terminal back as it was.
+expect_ended() {
+  expect_status "$1"
   expect_terminal_restored
+}
+
+# Exit ends the program with status 0 and the terminal as it was.
+exit_from_main_menu() {
+  choose_exit
+  expect_ended 0
+}
+
+# Ctrl+C ends the program with status 130 and the terminal as it was.
+end_with_ctrl_c() {
+  keys C-c
+  expect_ended 130
 }
 
 # One of tmux's flags for the pane, such as alternate_on (the program's own screen shown) or
@@ -149,10 +196,7 @@ pane_flag() { tmux display -p -t "$SESSION" "#{$1}"; }
 # shown again and no mouse reports asked for.
 expect_terminal_restored() {
   local flag
-  for _ in $(seq 100); do
-    [ -s "$STTY_FILE" ] && break
-    sleep 0.05
-  done
+  wait_for_file "$STTY_FILE" || true
   for flag in icanon echo iexten icrnl ixon; do
     grep -qE "(^| )$flag( |\$)" "$STTY_FILE" || fail "terminal left without $flag"
   done

@@ -2,8 +2,7 @@
 # Typed lines in a real terminal: editing, history, completion, paste and the length limit.
 source "$(dirname "$0")/lib.sh"
 
-# 5 x 5, multipliers 1: start at the left of row 1, exit at the right of row 3.
-printf '1 1 5 5\n15#0311130111110415' > "$WORK/maze.mz"
+write_small_maze "$WORK/maze.mz"
 
 torvin_running() { [ ! -s "$STATUS_FILE" ]; }
 
@@ -14,12 +13,8 @@ to_custom_game_prompt() {
 
 expect_game_opened() {
   wait_for "File Name: maze.mz"
-  keys Escape
-  wait_for "Quit to Menu? (y/n)"
-  keys y
-  wait_for "ＮＥＷ  ＧＡＭＥ"
-  keys Down Enter
-  wait_for "ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ"
+  leave_game
+  open_second_file_prompt
 }
 
 start_torvin
@@ -74,7 +69,6 @@ sleep 0.2
 
 keys Enter
 wait_for "ＮＥＷ  ＧＡＭＥ"
-keys Up Enter
-wait_for "New Game    │"
+back_to_main_menu
 exit_from_main_menu
 echo "line edit: ok"

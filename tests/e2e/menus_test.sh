@@ -3,16 +3,9 @@
 source "$(dirname "$0")/lib.sh"
 
 start_torvin
-expect_column 7 "ＴＯＲＶＩＮ" 34
-expect_column 13 "┌" 30
-expect_column 14 "New Game" 36
-expect_column 14 "│" 30
-expect_column 15 "└" 30
+expect_main_menu_columns
 expect_column 18 "MZ Editor" 36
 expect_column 22 "Exit" 38
-# The box is 20 columns wide: its right corner glyph takes columns 48 and 49.
-expect_column 13 "┐" 48
-expect_column 15 "┘" 48
 
 keys Down
 wait_for "MZ Editor   │"
@@ -51,6 +44,6 @@ expect_column 7 "ＭＺ  ＥＤＩＴＯＲ" 32
 expect_column 14 "New Maze" 36
 expect_column 18 "Load Maze" 36
 expect_column 22 "Go Back" 37
-keys Up Enter
+back_to_main_menu
 exit_from_main_menu
 echo "menus: ok"

@@ -4,14 +4,9 @@
 # resize.
 source "$(dirname "$0")/lib.sh"
 
-# 5 x 5, multipliers 1: a corridor right of the start, on row 1.
-printf '1 1 5 5\n15#0311130111110415' > "$WORK/maze.mz"
+write_small_maze "$WORK/maze.mz"
 
-new_session "env -i HOME='$HOME_DIR' LANG=C.UTF-8 PS1='$ ' TERM=\$TERM bash --norc --noprofile -i"
-sleep 0.3
-type_text "echo shell line; cd '$WORK' && '$TORVIN'"
-keys Enter
-wait_for "$VERSION_TEXT"
+start_torvin_from_shell "echo shell line; "
 expect_soon 1 "alternate_on in the menu" pane_flag alternate_on
 history=$(pane_flag history_size)
 
@@ -20,15 +15,10 @@ play_custom_game "$WORK/maze.mz"
 keys $(printf 'Right Left %.0s' $(seq 50))
 wait_for "Total Moves: 100"
 expect_soon "$history" "history_size after 100 moves" pane_flag history_size
-keys Escape
-wait_for "Quit to Menu? (y/n)"
-keys y
+leave_game
 wait_for "Built-in Game   │"
 keys Escape Enter
-wait_for "New Game    │"
-keys Up
-wait_for "Exit      │"
-keys Enter
+choose_exit
 expect_soon 0 "alternate_on after Exit" pane_flag alternate_on
 wait_for "shell line"
 expect_soon "$history" "history_size after Exit" pane_flag history_size
@@ -37,18 +27,14 @@ expect_soon "$history" "history_size after Exit" pane_flag history_size
 type_text "'$TORVIN'"
 keys Enter
 wait_for "$VERSION_TEXT"
-keys C-z
-wait_for "Stopped"
+stop_with_ctrl_z
 expect_soon 0 "alternate_on while stopped" pane_flag alternate_on
 screen | grep -qF "shell line" || fail "the shell's lines are not back while stopped"
-type_text "fg"
-keys Enter
+bring_back_with_fg
 wait_for "$VERSION_TEXT"
 expect_soon 1 "alternate_on after fg" pane_flag alternate_on
 screen | grep -q Stopped && fail "screen not redrawn after fg"
-keys Up
-wait_for "Exit      │"
-keys Enter
+choose_exit
 expect_soon 0 "alternate_on after Exit" pane_flag alternate_on
 
 # In a 3 x 3 editor, Escape and a resize within the Escape wait; back at 80 x 24 the quit and

@@ -4,13 +4,6 @@ source "$(dirname "$0")/lib.sh"
 
 MAP=$HOME_DIR/map
 
-# From the main menu to a new 3 x 3 maze with its start placed on the top-left corner.
-draw_a_maze() {
-  open_new_maze
-  keys Space
-  wait_for "ⓢ"
-}
-
 # The body after the header line: the start, then eight walls.
 expect_kept_maze() {
   [ -f "$1" ] || fail "no maze kept in $1"
@@ -21,19 +14,14 @@ expect_kept_maze() {
 start_torvin
 draw_a_maze
 tmux kill-server
-for _ in $(seq 100); do
-  [ -f "$MAP/recovered.mz" ] && break
-  sleep 0.05
-done
+wait_for_file "$MAP/recovered.mz" || true
 expect_kept_maze "$MAP/recovered.mz"
 
 # Ctrl+C: the next free name, and one line under the last screen says where.
 cp "$MAP/recovered.mz" "$WORK/first.mz"
 start_torvin
 draw_a_maze
-keys C-c
-expect_status 130
-expect_terminal_restored
+end_with_ctrl_c
 expect_kept_maze "$MAP/recovered-2.mz"
 cmp -s "$MAP/recovered.mz" "$WORK/first.mz" || fail "recovered.mz was replaced"
 wait_for "torvin: your unsaved maze was kept in ~/map/recovered-2.mz"
@@ -43,18 +31,12 @@ wait_for "torvin: your unsaved maze was kept in ~/map/recovered-2.mz"
 # Ctrl+C no folder takes the maze and the line says so, nothing is written, no part of a file
 # is left, and the terminal comes back as it was.
 mkdir "$WORK/tmp"
-rm -f "$STATUS_FILE" "$STTY_FILE"
 start_torvin C.UTF-8 "TMPDIR='$WORK/tmp' prlimit --fsize=5"
 draw_a_maze
-leave_editor y
-wait_for "Type a File Name:"
-type_text new.mz
-keys Enter
+save_maze_as new.mz
 wait_for "  Error! Could not save the maze: File too large!"
 wait_for "Try Another Name? (y/n)"
-keys C-c
-expect_status 130
-expect_terminal_restored
+end_with_ctrl_c
 wait_for "torvin: your unsaved maze was lost: no folder took it (~/map: File too large)"
 [ "$(ls -A "$MAP" | wc -l)" = 2 ] || fail "files written in $MAP: $(ls -A "$MAP")"
 left=$(find "$WORK" -path "$MAP" -prune -o \( -name '.torvin-save*' -o -name 'new.mz' -o -name 'recovered*' \) -print)
@@ -66,23 +48,14 @@ left=$(find "$WORK" -path "$MAP" -prune -o \( -name '.torvin-save*' -o -name 'ne
 # in the background first (bg), which stops again as it needs its terminal.
 stop_and_end() {
   local commands=$1 kept=$2
-  new_session "cd '$WORK' && env HOME='$HOME_DIR' LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile -i"
-  wait_for '$'
-  type_text "'$TORVIN'"
-  keys Enter
-  wait_for "$VERSION_TEXT"
+  start_torvin_from_shell
   draw_a_maze
-  keys C-z
-  wait_for "Stopped"
+  stop_with_ctrl_z
   type_text "$commands"
   keys Enter
-  for _ in $(seq 100); do
-    [ -f "$MAP/$kept" ] && break
-    sleep 0.05
-  done
+  wait_for_file "$MAP/$kept" || true
   expect_kept_maze "$MAP/$kept"
   wait_for "torvin: your unsaved maze was kept in ~/map/$kept"
-  rm -f "$STTY_FILE"
   type_text "for _ in \$(seq 50); do jobs -rs > jobs; [ -s jobs ] || break; sleep 0.1; done; \
 stty -a > '$STTY_FILE'"
   keys Enter

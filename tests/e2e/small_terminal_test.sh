@@ -43,7 +43,5 @@ wait_for "Total Moves: 0"
 # Ctrl+C still ends the program at the notice.
 resize 60 20
 wait_for "this one is 60 x 20."
-keys C-c
-expect_status 130
-expect_terminal_restored
+end_with_ctrl_c
 echo "small terminal: ok"

@@ -14,10 +14,10 @@ SECOND=$SESSION:1
 to_name_prompt() {
   SESSION=$1
   wait_for "$VERSION_TEXT"
-  open_new_maze
   if [ "$1" = "$SECOND" ]; then
-    keys Space
-    wait_for "ⓢ"
+    draw_a_maze
+  else
+    open_new_maze
   fi
   leave_editor y
   wait_for "Type a File Name:"

@@ -4,34 +4,17 @@
 source "$(dirname "$0")/lib.sh"
 
 mouse_flag() { tmux display -p -t "$SESSION" '#{mouse_any_flag}#{mouse_sgr_flag}'; }
-expect_mouse() {
-  local want=$1 where=$2
-  for _ in $(seq 40); do
-    [ "$(mouse_flag)" = "$want" ] && return 0
-    sleep 0.05
-  done
-  fail "mouse flags $(mouse_flag) $where, expected $want"
-}
+expect_mouse() { expect_soon "$1" "the mouse flags $2" mouse_flag; }
 # The glyphs of screen line n without the blanks between them.
 cells() { line "$1" | tr -d ' '; }
-expect_cells() {
-  local row=$1 want=$2
-  for _ in $(seq 40); do
-    [ "$(cells "$row")" = "$want" ] && return 0
-    sleep 0.05
-  done
-  fail "line $row holds '$(cells "$row")', expected '$want'"
-}
+expect_cells() { expect_soon "$2" "the glyphs of line $1" cells "$1"; }
 
 # A new 5 x 7 maze: its row r is screen line 11 + r, its column c at column 33 + 2c.
 open_new_5x7() {
-  keys Down Enter
-  wait_for "ＭＺ  ＥＤＩＴＯＲ"
+  open_editor_menu
   expect_mouse 00 "in the menus"
-  keys Enter
-  wait_for "Maze Size: [3] by 3"
-  keys Up Up Right Up Up Up Up
-  wait_for "Maze Size: 5 by [7]"
+  open_size_screen
+  choose_5_by_7
   expect_mouse 00 "on the size screen"
   keys Enter
   wait_for "Location: X= 0, Y= 0"
@@ -65,59 +48,33 @@ wait_for "Location: X= 1, Y= 1"
 expect_column 12 "●" 35
 expect_cells 12 "│■●■│"
 
-keys Escape
-wait_for "Quit to Menu? (y/n)"
-expect_mouse 00 "at the quit question"
-keys y
-wait_for "Do You Want to Save? (y/n)"
-expect_mouse 00 "at the save question"
-keys y
-wait_for "Type a File Name:"
-type_text "undo.mz"
-keys Enter
+save_maze_as "undo.mz" expect_mouse 00
 wait_for "ＭＺ  ＥＤＩＴＯＲ"
 saved=$HOME_DIR/map/undo.mz
 [ -s "$saved" ] || fail "the maze was not saved"
-read -r rowMultiplier columnMultiplier encodedRows encodedColumns < "$saved"
-[ $((5 * rowMultiplier % 277)) = "$encodedRows" ] || fail "header rows: $(head -1 "$saved")"
-[ $((7 * columnMultiplier % 277)) = "$encodedColumns" ] || fail "header columns: $(head -1 "$saved")"
-[ "$(tail -n +2 "$saved")" = "19041205120518" ] || fail "saved body: $(tail -n +2 "$saved")"
+text_checks maze-file "$saved" 5 7 19041205120518 || fail "the saved maze's bytes are wrong"
 
-keys Up Enter
+back_to_main_menu
 exit_from_main_menu
 expect_mouse 00 "after Exit"
 
 # Ctrl+C in the editor.
-rm -f "$STATUS_FILE" "$STTY_FILE"
 start_torvin
 open_new_5x7
-keys C-c
-expect_status 130
+end_with_ctrl_c
 expect_mouse 00 "after Ctrl+C"
-expect_terminal_restored
 
 # Ctrl+Z in the editor under a shell with job control: off while stopped, on again after fg.
-rm -f "$STATUS_FILE"
-new_session "env -i HOME='$HOME_DIR' LANG=C.UTF-8 PS1='$ ' TERM=\$TERM bash --norc --noprofile -i"
-sleep 0.3
-type_text "cd '$WORK' && '$TORVIN'"
-keys Enter
-wait_for "$VERSION_TEXT"
+start_torvin_from_shell
 open_new_5x7
-keys C-z
-wait_for "Stopped"
+stop_with_ctrl_z
 expect_mouse 00 "while stopped"
-type_text "fg"
-keys Enter
+bring_back_with_fg
 wait_for "Location: X= 0, Y= 0"
 expect_mouse 11 "after fg"
 click 36 12
 wait_for "Location: X= 1, Y= 1"
-keys Escape
-wait_for "Quit to Menu? (y/n)"
-keys y
-wait_for "Do You Want to Save? (y/n)"
-keys n
+leave_editor n
 wait_for "ＭＺ  ＥＤＩＴＯＲ"
 expect_mouse 00 "after leaving the editor"
 echo "undo and mouse: ok"

@@ -2,17 +2,12 @@
 # The Debian package builds, is named and described as it should be, holds exactly the installed
 # files under /usr (but the licence, which its copyright file holds), and lintian finds no error
 # in it, nor, with every note shown, a binary built without Debian's hardening or stripped short.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 BUILD=$(realpath "${1:?usage: $0 build-dir version}")
 VERSION=${2:?usage: $0 build-dir version}
 expected=$(dirname "$0")/installed_files.txt
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 cpack --config "$BUILD/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$out/cpack.log")"

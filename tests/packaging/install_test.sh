@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # Installing into a staging folder (DESTDIR) puts exactly the expected files under the prefix.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 BUILD=$(realpath "${1:?usage: $0 build-dir}")
 expected=$(dirname "$0")/installed_files.txt
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # The files under one prefix, relative to it; nothing may land outside it.
 check_prefix() {

@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
 # The AppStream metainfo passes appstreamcli's checks, pedantic ones included, and lists the game
 # as software centres should: named after its id, launched by the desktop entry, in the games.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 METAINFO=${1:?usage: $0 path/to/id.metainfo.xml path/to/torvin.desktop}
 ENTRY=${2:?usage: $0 path/to/id.metainfo.xml path/to/torvin.desktop}
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # Errors and warnings fail the validation; informational notes are shown for the record.
 report=$(appstreamcli validate --no-net --pedantic "$METAINFO" 2>&1) ||

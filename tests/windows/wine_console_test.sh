@@ -9,18 +9,11 @@ usage="usage: $0 path/to/torvin.exe path/to/console_session.exe version"
 TORVIN_EXE=$(winepath -w "$(realpath "${1:?$usage}")" 2>/dev/null)
 SESSION_EXE=$(realpath "${2:?$usage}")
 VERSION_TEXT="Ver ${3:?$usage}"
-WORK=$(mktemp -d)
-SESSION=wine
+source "$(dirname "$0")/wine_lib.sh"
 REPORT=$WORK/report
 REPORT_WIN=$(winepath -w "$REPORT" 2>/dev/null)
 FAIL_ALSO_SHOWS=$REPORT
-source "$(dirname "$0")/wine_lib.sh"
-
-cleanup() {
-  tmux kill-server 2>/dev/null || true
-  rm -rf "$WORK" "$DRIVE_C/map/recovered.mz" "$DRIVE_C/map/recovered-2.mz" "$DRIVE_C/wine-console.mz"
-}
-trap cleanup EXIT
+LEFT_ON_EXIT+=("$DRIVE_C/map/recovered.mz" "$DRIVE_C/map/recovered-2.mz" "$DRIVE_C/wine-console.mz")
 
 # Runs torvin.exe through the helper; the shell command in front may pipe its input.
 # Code page 0 leaves the console's own.
@@ -32,40 +25,18 @@ start() {
   starts=$((${starts:-0} + 1))
   export TMUX_TMPDIR=$WORK/tmux-$starts
   mkdir -p "$TMUX_TMPDIR"
-  tmux new-session -d -s "$SESSION" -x 80 -y 24 \
-    "cd '$WORK' && $input LANG=C.UTF-8 wine '$SESSION_EXE' '$REPORT_WIN' $codePage '$TORVIN_EXE'; sleep 600"
+  new_session "cd '$WORK' && $input LANG=C.UTF-8 wine '$SESSION_EXE' '$REPORT_WIN' $codePage '$TORVIN_EXE'; sleep 600"
 }
 
 # The console as torvin.exe found it and as it left it, and how it ended.
 expect_session_end() {
   local exit_code=$1
-  for _ in $(seq 300); do
-    [ -s "$REPORT" ] && break
-    sleep 0.1
-  done
-  [ -s "$REPORT" ] || fail "torvin.exe did not end"
+  wait_for_file "$REPORT" || fail "torvin.exe did not end"
   local before after
   before=$(sed -n 's/^before //p' "$REPORT")
   after=$(sed -n 's/^after //p' "$REPORT")
   [ "$before" = "$after" ] || fail "the console was left changed"
   grep -qx "exit=$exit_code" "$REPORT" || fail "expected exit=$exit_code"
-}
-
-# The editor with one wall placed, then Ctrl+C.
-interrupt_changed_maze() {
-  open_new_maze
-  keys Right Space
-  wait_for "ⓢ"
-  keys C-c
-}
-
-# Exit from the main menu. Wine reads Escape with a key right behind it as Alt plus that
-# key: one at a time.
-exit_from_menu() {
-  wait_for "ＴＯＲＶＩＮ"
-  keys Escape
-  wait_for "Exit      │"
-  keys Enter
 }
 
 # A typed key shows at once, though the console queues its release behind it.
@@ -81,9 +52,7 @@ done
 screen | grep -qE '^ +q$' || fail "the typed key is not shown"
 keys BSpace Enter
 wait_for "ＮＥＷ  ＧＡＭＥ"
-keys Escape
-wait_for "│        Go Back"
-keys Enter
+leave_menu_by_escape "│        Go Back"
 exit_from_menu
 expect_session_end 0
 
@@ -92,7 +61,8 @@ rm -f "$DRIVE_C/map/recovered.mz" "$DRIVE_C/map/recovered-2.mz"
 for name in 'recovered.mz' 'recovered-2.mz'; do
   start 0
   wait_for "ＴＯＲＶＩＮ"
-  interrupt_changed_maze
+  draw_a_maze
+  keys C-c
   expect_session_end 0xc000013a
   wait_for_line "torvin: your unsaved maze was kept in C:\\map\\$name"
   [ -f "$DRIVE_C/map/$name" ] || fail "no maze kept as $name"
@@ -111,7 +81,7 @@ grep -q "^after .*cp=949 output-cp=949" "$REPORT" || fail "code page 949 was not
 # Piped input with CR LF line ends, the console as output: a line feed after a menu's Enter is
 # a key the next menu ignores, the Custom Game's prompt takes one line, the game shows in
 # UTF-8, and the input's end ends the session.
-printf '1 1 5 5\n15#0311130111110415' > "$DRIVE_C/wine-console.mz"
+write_small_maze "$DRIVE_C/wine-console.mz"
 start 0 "printf '\\r\\n\\033[B\\rC:\\\\\\\\wine-console.mz\\r\\n' |"
 wait_for "File Name: wine-console.mz"
 wait_for "♂"

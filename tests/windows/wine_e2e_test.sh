@@ -6,23 +6,14 @@ set -euo pipefail
 
 TORVIN_EXE=$(realpath "${1:?usage: $0 path/to/torvin.exe version}")
 VERSION_TEXT="Ver ${2:?usage: $0 path/to/torvin.exe version}"
-WORK=$(mktemp -d)
-SESSION=wine
-STATUS_FILE=$WORK/status
 source "$(dirname "$0")/wine_lib.sh"
+STATUS_FILE=$WORK/status
+LEFT_ON_EXIT+=("$DRIVE_C/map/wine-e2e" "$DRIVE_C/wine-e2e.mz")
 
-cleanup() {
-  tmux kill-server 2>/dev/null || true
-  rm -rf "$WORK" "$DRIVE_C/map/wine-e2e" "$DRIVE_C/wine-e2e.mz"
-}
-trap cleanup EXIT
-
-# 5 x 5, multipliers 1: start at the left of row 1, exit at the right of row 3.
-printf '1 1 5 5\n15#0311130111110415' > "$DRIVE_C/wine-e2e.mz"
+write_small_maze "$DRIVE_C/wine-e2e.mz"
 rm -rf "$DRIVE_C/map/wine-e2e"
 
-tmux new-session -d -s "$SESSION" -x 80 -y 24 \
-  "cd '$WORK' && LANG=C.UTF-8 wine '$TORVIN_EXE'; echo \$? > '$STATUS_FILE'; sleep 600"
+new_session "cd '$WORK' && LANG=C.UTF-8 wine '$TORVIN_EXE'; echo \$? > '$STATUS_FILE'; sleep 600"
 wait_for "$VERSION_TEXT"
 wait_for "ＴＯＲＶＩＮ"
 
@@ -46,8 +37,7 @@ wait_for "Total Moves: 1"
 keys Escape
 wait_for "Quit to Menu? (y/n)"
 keys n
-keys Right Right Down Down Right
-wait_for "Congratulation! You find exit!"
+finish_small_maze
 wait_for "Total Moves: 6"
 keys Enter
 wait_for "ＴＯＲＶＩＮ"
@@ -67,14 +57,7 @@ right_click 38 12
 wait_for "Location: X= 0, Y= 0"
 keys Right Space
 wait_for "ⓢ"
-keys Escape
-wait_for "Quit to Menu? (y/n)"
-keys y
-wait_for "Do You Want to Save? (y/n)"
-keys y
-wait_for "Type a File Name:"
-type_text 'nul.mz'
-keys Enter
+save_maze_as 'nul.mz'
 wait_for "Error! Could not save the maze: Reserved device name!"
 wait_for "Try Another Name? (y/n)"
 keys y
@@ -85,29 +68,13 @@ wait_for "ＭＺ  ＥＤＩＴＯＲ"
 
 saved=$DRIVE_C/map/wine-e2e/small.mz
 [ -f "$saved" ] || fail "no maze saved as $saved"
-python3 - "$saved" <<'PY' || fail "the saved maze's bytes are wrong: $(od -c "$saved" | head -3)"
-import re, sys
-data = open(sys.argv[1], "rb").read()
 # Binary mode: one line feed after the header, no carriage return; walls, the start, walls.
-match = re.fullmatch(rb"(\d+) (\d+) (\d+) (\d+)\n11#17", data)
-assert match, data
-rows_m, cols_m, rows_e, cols_e = map(int, match.groups())
-assert (3 * rows_m) % 277 == rows_e and (3 * cols_m) % 277 == cols_e, data
-PY
+text_checks maze-file "$saved" 3 3 11#17 ||
+  fail "the saved maze's bytes are wrong: $(od -c "$saved" | head -3)"
 
 # Back to the main menu and Exit.
-# Wine reads Escape with a key right behind it as Alt plus that key: one at a time.
-keys Escape
-wait_for "Go Back    │"
-keys Enter
-wait_for "ＴＯＲＶＩＮ"
-keys Escape
-wait_for "Exit      │"
-keys Enter
-for _ in $(seq 300); do
-  [ -s "$STATUS_FILE" ] && break
-  sleep 0.1
-done
-[ -s "$STATUS_FILE" ] || fail "torvin.exe did not end"
+leave_menu_by_escape "Go Back    │"
+exit_from_menu
+wait_for_file "$STATUS_FILE" || fail "torvin.exe did not end"
 [ "$(cat "$STATUS_FILE")" = 0 ] || fail "exit status $(cat "$STATUS_FILE"), expected 0"
 echo "wine e2e: ok"

@@ -9,8 +9,9 @@ import {mkdtemp, readFile, readdir, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {serveSite} from './site_server.mjs';
-import {cellCentre, columnOf, launchBrowser, screenCells, screenText, waitForText} from './browser.mjs';
+import {serveSite} from '../tools/site_server.mjs';
+import {launchBrowser, screenText, waitForText} from '../tools/browser.mjs';
+import {cellCentre, columnOf, screenCells} from './page_screen.mjs';
 import {frameAlignment} from './frame_alignment.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');

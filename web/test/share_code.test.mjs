@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import {createHash} from 'node:crypto';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {serveSite} from './site_server.mjs';
-import {launchBrowser} from './browser.mjs';
+import {serveSite} from '../tools/site_server.mjs';
+import {launchBrowser} from '../tools/browser.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const CHECK = process.env.TORVIN_SHARE_CODE_CHECK ||
