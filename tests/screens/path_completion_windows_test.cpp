@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "files/folder_listing.h"
-#include "lineedit/path_completion.h"
+#include "lineedit/completion_cycle.h"
+#include "screens/path_completion.h"
 #include "support/temporary_folder.h"
 
 namespace torvin {
@@ -38,7 +39,7 @@ const CompletionCase kCases[] = {
 TEST(PathCompletionWindowsTest, SeparatorsDrivesHomeAndCase) {
   for (const CompletionCase& c : kCases) {
     std::string listed;
-    PathCompleter completer(
+    CompletionCycle tabs(pathCompleter(
         [&listed](const std::string& folder) {
           listed = folder;
           return std::vector<FolderEntry>{{"T1.mz", false},
@@ -47,22 +48,22 @@ TEST(PathCompletionWindowsTest, SeparatorsDrivesHomeAndCase) {
                                           {"maze_a.mz", false},
                                           {"\xC3\x84rger.mz", false}};
         },
-        kHome);
-    EXPECT_EQ(completer.complete(c.line, false), c.completed) << c.line;
+        kHome));
+    EXPECT_EQ(tabs.complete(c.line, false), c.completed) << c.line;
     EXPECT_EQ(listed, c.folderListed) << c.line;
   }
 }
 
 TEST(PathCompletionWindowsTest, CyclesInNameOrderWhateverTheCase) {
-  PathCompleter completer(
+  CompletionCycle tabs(pathCompleter(
       [](const std::string&) {
         return std::vector<FolderEntry>{{"maze_b.mz", false}, {"Maze_A.mz", false}};
       },
-      kHome);
+      kHome));
   std::vector<std::optional<std::string>> lines;
   std::string line = "maze_";
   for (int tab = 0; tab < 3; ++tab) {
-    lines.push_back(completer.complete(line, false));
+    lines.push_back(tabs.complete(line, false));
     line = lines.back().value_or(line);
   }
   EXPECT_EQ(lines,
@@ -75,10 +76,10 @@ TEST(PathCompletionWindowsTest, ListsTheRealFolderWhateverCaseItIsTypedIn) {
   testing::writeFile(root.path() / "Maps" / "T1.mz", "1 1 3 3\n");
   const std::string base = testing::utf8(root.path());
 
-  PathCompleter completer(listFolder, kHome);
-  EXPECT_EQ(completer.complete(base + "\\maps\\t", false), base + "\\maps\\T1.mz");
-  EXPECT_EQ(completer.complete(base + "/MAPS/l", false), base + "/MAPS/Levels\\");
-  EXPECT_EQ(completer.complete(base + "\\M", false), base + "\\Maps\\");
+  CompletionCycle tabs(pathCompleter(listFolder, kHome));
+  EXPECT_EQ(tabs.complete(base + "\\maps\\t", false), base + "\\maps\\T1.mz");
+  EXPECT_EQ(tabs.complete(base + "/MAPS/l", false), base + "/MAPS/Levels\\");
+  EXPECT_EQ(tabs.complete(base + "\\M", false), base + "\\Maps\\");
 }
 
 }  // namespace

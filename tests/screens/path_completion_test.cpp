@@ -1,6 +1,6 @@
 // Tab completion over a real temporary folder: single and several matches, cycling, home, hidden
 // names. A completed folder ends in the platform's separator.
-#include "lineedit/path_completion.h"
+#include "screens/path_completion.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "files/folder_listing.h"
 #include "files/path_rules.h"
+#include "lineedit/completion_cycle.h"
 
 namespace torvin {
 namespace {
@@ -40,10 +41,10 @@ class PathCompletionTest : public ::testing::Test {
 
   // Tabs (or Shift+Tabs, given as false) pressed in turn from line; each result.
   std::vector<std::optional<std::string>> press(std::string line, std::vector<bool> forward) {
-    PathCompleter completer(listFolder, (root_ / "home").string());
+    CompletionCycle tabs(pathCompleter(listFolder, (root_ / "home").string()));
     std::vector<std::optional<std::string>> results;
     for (bool tab : forward) {
-      std::optional<std::string> next = completer.complete(line, !tab);
+      std::optional<std::string> next = tabs.complete(line, !tab);
       if (next) line = *next;
       results.push_back(next);
     }
