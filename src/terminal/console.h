@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "device/terminal_device.h"
 #include "keys/key_decoder.h"
 #include "keys/mouse_event.h"
 #include "lineedit/line_completion.h"
 #include "terminal/active_clock.h"
-#include "terminal/terminal_device.h"
 #include "text/rendition.h"
 
 // printf-style checking of format strings where the compiler has it.

@@ -5,14 +5,14 @@
 #include <functional>
 #include <utility>
 
+#include "device/terminal_device.h"
+#include "device/terminal_undo.h"
 #include "lineedit/line_edit_state.h"
 #include "lineedit/line_limits.h"
 #include "lineedit/line_view.h"
 #include "terminal/console_sequences.h"
 #include "terminal/cursor_report.h"
 #include "terminal/session_end.h"
-#include "terminal/terminal_device.h"
-#include "terminal/terminal_undo.h"
 #include "text/character_width.h"
 
 namespace torvin {

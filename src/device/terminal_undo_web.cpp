@@ -1,6 +1,6 @@
 // Writing the bytes that turn off what the program turned on, to the page's terminal (web).
-#include "terminal/page_pty.h"
-#include "terminal/terminal_undo.h"
+#include "device/page_pty_web.h"
+#include "device/terminal_undo.h"
 
 namespace torvin {
 

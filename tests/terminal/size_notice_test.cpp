@@ -1,5 +1,5 @@
 // A terminal smaller than the screens gets a notice instead, and keys typed meanwhile are dropped.
-#include "terminal/terminal_size.h"
+#include "terminal/size_notice.h"
 
 #include <gtest/gtest.h>
 

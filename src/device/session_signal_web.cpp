@@ -1,5 +1,5 @@
 // A session in a web page ends by Exit or by the tab closing, never by a signal (web).
-#include "terminal/session_signal.h"
+#include "device/session_signal.h"
 
 namespace torvin {
 

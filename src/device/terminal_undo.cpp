@@ -1,6 +1,6 @@
 // The bytes that turn off what the program turned on in the terminal, kept where a signal handler
 // can reach them.
-#include "terminal/terminal_undo.h"
+#include "device/terminal_undo.h"
 
 #include <atomic>
 #include <csignal>

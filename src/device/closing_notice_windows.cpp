@@ -2,8 +2,8 @@
 #include <csignal>
 #include <cstdio>
 
-#include "terminal/closing_notice.h"
-#include "terminal/console_host.h"
+#include "device/closing_notice.h"
+#include "device/console_host_windows.h"
 
 namespace torvin {
 

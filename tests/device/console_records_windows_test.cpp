@@ -1,6 +1,6 @@
 // The Windows console's input records as the program reads them with VT input: mouse events
 // against the window it draws, and a terminal's mouse report as a console types it.
-#include "terminal/console_records.h"
+#include "device/console_records_windows.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include <deque>
 #include <string>
 
+#include "device/console_host_windows.h"
+#include "device/terminal_device.h"
+#include "device/terminal_undo.h"
 #include "keys/key_record.h"
 #include "keys/mouse_record.h"
-#include "terminal/console_host.h"
-#include "terminal/terminal_device.h"
-#include "terminal/terminal_undo.h"
 #include "text/rendition.h"
 
 namespace torvin {

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "device/terminal_device.h"
+#include "device/terminal_undo.h"
 #include "support/pseudo_terminal.h"
 #include "terminal/console.h"
-#include "terminal/terminal_device.h"
-#include "terminal/terminal_undo.h"
 
 namespace torvin {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "terminal/closing_notice.h"
+#include "device/closing_notice.h"
 
 namespace torvin {
 namespace {

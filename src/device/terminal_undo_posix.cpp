@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "terminal/terminal_undo.h"
+#include "device/terminal_undo.h"
 
 namespace torvin {
 

@@ -1,6 +1,6 @@
 // How a session ended by a signal is seen, and ended, once the terminal is put back (POSIX).
-#include "terminal/session_signal.h"
-#include "terminal/terminal_mode.h"
+#include "device/session_signal.h"
+#include "device/terminal_mode_posix.h"
 
 namespace torvin {
 

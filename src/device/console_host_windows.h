@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "device/terminal_size.h"
 #include "keys/key_record.h"
 #include "keys/mouse_record.h"
-#include "terminal/terminal_size.h"
 
 namespace torvin {
 

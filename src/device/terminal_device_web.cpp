@@ -4,9 +4,9 @@
 #include <csignal>
 #include <string>
 
-#include "terminal/page_pty.h"
-#include "terminal/terminal_device.h"
-#include "terminal/terminal_undo.h"
+#include "device/page_pty_web.h"
+#include "device/terminal_device.h"
+#include "device/terminal_undo.h"
 
 namespace torvin {
 namespace {

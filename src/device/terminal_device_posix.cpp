@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <string>
 
-#include "terminal/terminal_device.h"
-#include "terminal/terminal_mode.h"
+#include "device/terminal_device.h"
+#include "device/terminal_mode_posix.h"
 
 namespace torvin {
 namespace {

@@ -1,15 +1,11 @@
-// The terminal's size, and the notice that stands in for the screens while it is too small.
+// The screens' size, and the notice that stands in for the screens on a smaller terminal.
 #pragma once
 
 #include <string>
 
-namespace torvin {
+#include "device/terminal_size.h"
 
-struct TerminalSize {
-  int columns = 0;
-  int rows = 0;
-  bool operator==(const TerminalSize&) const = default;
-};
+namespace torvin {
 
 // Every screen is laid out for this size.
 inline constexpr TerminalSize kScreenSize{80, 24};

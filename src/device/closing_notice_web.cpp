@@ -1,8 +1,8 @@
 // The line left for the user once the console is closed, where it can still be read (web).
 #include <cstdio>
 
-#include "terminal/closing_notice.h"
-#include "terminal/page_pty.h"
+#include "device/closing_notice.h"
+#include "device/page_pty_web.h"
 
 namespace torvin {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "terminal/console_host.h"
+#include "device/console_host_windows.h"
 
 namespace torvin {
 

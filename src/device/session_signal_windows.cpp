@@ -1,7 +1,7 @@
 // How a session ended by Ctrl+C, Ctrl+Break or a closed window is seen, and ended, once the
 // console is put back (Windows).
-#include "terminal/console_host.h"
-#include "terminal/session_signal.h"
+#include "device/console_host_windows.h"
+#include "device/session_signal.h"
 
 namespace torvin {
 

@@ -1,5 +1,5 @@
 // Raw mode and signals: the only place that changes the terminal's settings.
-#include "terminal/terminal_mode.h"
+#include "device/terminal_mode_posix.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <csignal>
 #include <iterator>
 
-#include "terminal/terminal_undo.h"
+#include "device/terminal_undo.h"
 
 namespace torvin {
 namespace {

@@ -7,9 +7,9 @@
 #include <csignal>
 #include <cstdio>
 
-#include "terminal/console_host.h"
-#include "terminal/console_records.h"
-#include "terminal/console_sequences.h"
+#include "device/console_host_windows.h"
+#include "device/console_records_windows.h"
+#include "device/terminal_device.h"
 #include "text/rendition.h"
 
 namespace torvin {

@@ -1,5 +1,5 @@
-// The terminal's size, and the notice that stands in for the screens while it is too small.
-#include "terminal/terminal_size.h"
+// The screens' size, and the notice that stands in for the screens on a smaller terminal.
+#include "terminal/size_notice.h"
 
 #include <algorithm>
 #include <vector>

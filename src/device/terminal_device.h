@@ -8,10 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "device/terminal_size.h"
 #include "keys/key_decoder.h"
-#include "terminal/terminal_size.h"
 
 namespace torvin {
+
+// Clears the screen and puts the cursor at its top-left corner. Every device shows it: a
+// console without VT sequences clears itself when a write starts with it.
+inline constexpr std::string_view kClearAndHome = "\x1b[H\x1b[2J";
 
 // What a wait for input ended with.
 enum class DeviceEvent {

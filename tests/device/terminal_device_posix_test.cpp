@@ -14,11 +14,11 @@
 #include <string>
 #include <thread>
 
+#include "device/terminal_device.h"
 #include "support/child_process.h"
 #include "support/file_size_limit.h"
 #include "support/pseudo_terminal.h"
 #include "terminal/console.h"
-#include "terminal/terminal_device.h"
 
 namespace torvin {
 namespace {

@@ -1,5 +1,5 @@
 // One input record of the Windows console as the key or mouse event it gives.
-#include "terminal/console_records.h"
+#include "device/console_records_windows.h"
 
 namespace torvin {
 namespace {
