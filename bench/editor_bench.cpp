@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
+#include "device/terminal_device.h"
 #include "editor/maze_editor.h"
 #include "terminal/console.h"
-#include "terminal/terminal_device.h"
 
 namespace torvin {
 namespace {

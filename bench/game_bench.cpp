@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "device/terminal_device.h"
 #include "game/game_fixtures.h"
 #include "game/maze_game.h"
 #include "game/shortest_way.h"
 #include "terminal/console.h"
-#include "terminal/terminal_device.h"
 
 namespace torvin {
 namespace {

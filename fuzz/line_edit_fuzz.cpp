@@ -10,7 +10,7 @@
 #include "lineedit/line_edit_state.h"
 #include "lineedit/line_limits.h"
 #include "lineedit/line_view.h"
-#include "lineedit/path_completion.h"
+#include "screens/path_completion.h"
 #include "text/character_width.h"
 
 namespace {
@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           torvin::Rendition::Utf8Wide, torvin::Rendition::Cp949};
   const torvin::Rendition rendition = renditions[data[0] % 3];
   const int width = 2 + data[0] / 3;
-  torvin::PathCompleter completer(fakeFolder, "/home/player");
-  torvin::LineEditState state(rendition, {"first", std::string(255, 'h')}, &completer);
+  torvin::LineEditState state(rendition, {"first", std::string(255, 'h')},
+                              torvin::pathCompleter(fakeFolder, "/home/player"));
   torvin::LineView view(data[0] % 90, rendition);
   torvin::KeyDecoder decoder;
   for (std::size_t i = 1; i <= size; ++i) {

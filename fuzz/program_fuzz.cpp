@@ -15,10 +15,10 @@
 
 #include "app/builtin_game.h"
 #include "app/menu.h"
+#include "device/terminal_device.h"
 #include "mazefile/maze_file.h"
 #include "terminal/console.h"
 #include "terminal/session_end.h"
-#include "terminal/terminal_device.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The program's terminal in a web page: the pty that xterm-pty gives the page's terminal, as
-// the program's browser side (src/terminal/terminal_device_web.cpp) calls it. The contract,
-// in C names, is declared in src/terminal/page_pty.h.
+// the program's browser side (src/device/terminal_device_web.cpp) calls it. The contract,
+// in C names, is declared in src/device/page_pty_web.h.
 //
 // The page gives the module `pty` (xterm-pty's slave) and may give `beforeInputWait`, called
 // each time the program is about to wait for input, with the wait's limit in ms (negative: none,

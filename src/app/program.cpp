@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/menu.h"
+#include "device/closing_notice.h"
+#include "device/session_signal.h"
 #include "editor/unsaved_maze.h"
-#include "terminal/closing_notice.h"
 #include "terminal/console.h"
 #include "terminal/session_end.h"
-#include "terminal/session_signal.h"
 
 namespace torvin {
 

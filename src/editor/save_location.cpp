@@ -8,7 +8,6 @@
 #include "files/home_folder.h"
 #include "files/path_rules.h"
 #include "files/system_error.h"
-#include "lineedit/line_limits.h"
 
 namespace torvin {
 
@@ -40,7 +39,7 @@ Result<std::string> saveLocationFor(std::string_view name) {
   std::string typed(name);
   std::replace(typed.begin(), typed.end(), '\\', '/');  // "/" separates on Windows too
   std::string path = folder + typed;
-  if (path.size() > kMaxLineLength) return systemFailure(ENAMETOOLONG);
+  if (path.size() > kMaxPathBytes) return systemFailure(ENAMETOOLONG);
   if (Result<> usable = checkFilePath(path); !usable.ok()) return usable.failure();
   return path;
 }

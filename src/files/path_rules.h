@@ -9,6 +9,10 @@
 
 namespace torvin {
 
+// The longest path a maze is saved under, in bytes: what fits a 256-byte buffer with its
+// terminating zero. A longer one is refused as too long.
+inline constexpr std::size_t kMaxPathBytes = 255;
+
 // Whether `c` separates folders in a typed path: "/", on Windows "\" too.
 bool isPathSeparator(char c);
 

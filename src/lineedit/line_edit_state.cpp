@@ -1,11 +1,11 @@
 // The line being typed at a prompt: its text, cursor, history walk and completion, fed key by key.
 #include "lineedit/line_edit_state.h"
 
+#include <optional>
 #include <utility>
 
 #include "keys/key_codes.h"
 #include "lineedit/line_limits.h"
-#include "lineedit/path_completion.h"
 #include "text/character_width.h"
 
 namespace torvin {
@@ -25,16 +25,16 @@ bool isContinuation(unsigned char byte) {
 }  // namespace
 
 LineEditState::LineEditState(Rendition rendition, std::vector<std::string> history,
-                             PathCompleter* completer)
+                             LineCompleter completer)
     : rendition_(rendition),
       history_(std::move(history)),
       historyIndex_(history_.size()),
-      completer_(completer) {}
+      completion_(std::move(completer)) {}
 
 LineEditResult LineEditState::feed(const InputKey& key) {
   if (pasting_) return feedPasted(key);
   bool tab = key.kind == KeyKind::BackTab || (key.kind == KeyKind::Byte && key.code == kTab);
-  if (completer_ != nullptr && !tab) completer_->reset();  // a round of Tabs ends
+  if (!tab) completion_.reset();  // a round of Tabs ends
   if (key.kind == KeyKind::Byte && key.code >= 0x20 && key.code != kBackspace) {
     return typeTextByte(static_cast<unsigned char>(key.code));
   }
@@ -221,10 +221,10 @@ LineEditResult LineEditState::insert(const std::string& character) {
 }
 
 LineEditResult LineEditState::complete(bool backwards) {
-  if (completer_ == nullptr) return LineEditResult::Editing;
-  std::optional<std::string> completed = completer_->complete(line_, backwards);
+  if (!completion_.completes()) return LineEditResult::Editing;
+  std::optional<std::string> completed = completion_.complete(line_, backwards);
   if (!completed || completed->size() > kMaxLineLength) {
-    completer_->reset();
+    completion_.reset();
     return LineEditResult::Bell;
   }
   replaceLine(*completed);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "keys/key_decoder.h"
+#include "lineedit/completion_cycle.h"
+#include "lineedit/line_completion.h"
 #include "text/rendition.h"
 
 namespace torvin {
-
-class PathCompleter;
 
 enum class LineEditResult {
   Editing,   // draw the line again
@@ -25,9 +25,9 @@ enum class LineEditResult {
 // steps over a character together with the zero-width characters after it.
 class LineEditState {
  public:
-  // history: earlier lines of this kind, oldest first. completer: null where Tab
+  // history: earlier lines of this kind, oldest first. completer: empty where Tab
   // means nothing.
-  LineEditState(Rendition rendition, std::vector<std::string> history, PathCompleter* completer);
+  LineEditState(Rendition rendition, std::vector<std::string> history, LineCompleter completer);
 
   LineEditResult feed(const InputKey& key);
 
@@ -60,7 +60,7 @@ class LineEditState {
   std::vector<std::string> history_;
   std::size_t historyIndex_;  // history_.size() while on the line being typed
   std::string keptLine_;      // the line being typed, while walking the history
-  PathCompleter* completer_;
+  CompletionCycle completion_;
   bool pasting_ = false;
   bool pasteCut_ = false;  // the paste went past the limit
 };

@@ -1,7 +1,10 @@
 // The file prompt screen, where the Custom Game and Load Maze ask for a maze file's path.
 #include "screens/file_prompt.h"
 
+#include "files/folder_listing.h"
+#include "files/home_folder.h"
 #include "mazefile/maze_file.h"
+#include "screens/path_completion.h"
 #include "screens/prompts.h"
 #include "terminal/console.h"
 
@@ -35,7 +38,8 @@ std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view vers
   std::string error;
   for (;;) {
     drawFilePrompt(console, version, error);
-    std::string path = console.readLine(LineKind::Path);
+    const std::string path =
+        expandHome(console.readLine(LineKind::Path, pathCompleter(listFolder, homeFolder())));
     if (path.empty()) return std::nullopt;
     Result<Maze> read = readMazeFile(path);
     const Result<> usable = read.ok() ? check(read.value()) : read.failure();

@@ -26,7 +26,8 @@ struct ChosenMaze {
 using MazeCheck = std::function<Result<>(const Maze&)>;
 
 // Asks until a typed path opens, reads as a maze and passes check; each failure
-// shows the prompt again with its error line. Nothing when the line is empty.
+// shows the prompt again with its error line. Tab completes the path, and a leading "~/"
+// means the home folder. Nothing when the line is empty.
 std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view version,
                                          const MazeCheck& check);
 

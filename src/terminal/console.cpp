@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <utility>
 
+#include "device/terminal_device.h"
+#include "device/terminal_undo.h"
 #include "terminal/console_sequences.h"
 #include "terminal/cursor_report.h"
 #include "terminal/session_end.h"
-#include "terminal/terminal_device.h"
-#include "terminal/terminal_undo.h"
+#include "terminal/size_notice.h"
 #include "text/glyphs.h"
 
 namespace torvin {

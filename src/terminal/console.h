@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "device/terminal_device.h"
 #include "keys/key_decoder.h"
 #include "keys/mouse_event.h"
+#include "lineedit/line_completion.h"
 #include "terminal/active_clock.h"
-#include "terminal/terminal_device.h"
 #include "text/rendition.h"
 
 // printf-style checking of format strings where the compiler has it.
@@ -31,9 +32,10 @@ struct ConsoleInput {
   std::optional<MouseEvent> mouse;
 };
 
+// Which earlier lines Up and Down walk through: each kind of line keeps a history of its own.
 enum class LineKind {
-  Path,  // a maze file to open: Tab completes file paths, a leading "~/" means the home folder
-  Name,  // a save name: taken as typed, with a history of its own
+  Path,  // lines typed at the file prompts
+  Name,  // save names
 };
 
 // Owns the terminal device. Screens are built in memory and reach the terminal in one
@@ -82,9 +84,10 @@ class Console {
   // suspended. Without a terminal nothing is sent, but the state is kept all the same.
   void reportMouse(bool on);
   bool reportingMouse() const { return reportingMouse_; }
-  // One typed line of at most 255 bytes, without its line end ("\r\n", "\r" or "\n").
-  // The text after the last line break already on screen is taken as the line's prompt.
-  std::string readLine(LineKind kind);
+  // One typed line of at most 255 bytes, without its line end ("\r\n", "\r" or "\n"), taken
+  // as typed. The text after the last line break already on screen is taken as the line's
+  // prompt. Tab and Shift+Tab step through what complete finds; without it Tab does nothing.
+  std::string readLine(LineKind kind, const LineCompleter& complete = {});
 
   // Bytes written since the last clear: what the terminal shows now.
   const std::string& currentScreen() const { return screen_; }
@@ -110,7 +113,7 @@ class Console {
   int readAnyKey();
   void waitForKeys(bool forLine);
   std::string readPlainLine();
-  std::string readEditedLine(LineKind kind);
+  std::string readEditedLine(LineKind kind, const LineCompleter& complete);
   DeviceEvent readDevice(int milliseconds);
   void keepKeysAlreadyTyped();
   void receive(const DeviceRead& read);

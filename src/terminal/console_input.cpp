@@ -5,17 +5,14 @@
 #include <functional>
 #include <utility>
 
-#include "files/folder_listing.h"
-#include "files/home_folder.h"
+#include "device/terminal_device.h"
+#include "device/terminal_undo.h"
 #include "lineedit/line_edit_state.h"
 #include "lineedit/line_limits.h"
 #include "lineedit/line_view.h"
-#include "lineedit/path_completion.h"
 #include "terminal/console_sequences.h"
 #include "terminal/cursor_report.h"
 #include "terminal/session_end.h"
-#include "terminal/terminal_device.h"
-#include "terminal/terminal_undo.h"
 #include "text/character_width.h"
 
 namespace torvin {
@@ -78,21 +75,19 @@ void Console::waitForKeys(bool forLine) {
   }
 }
 
-std::string Console::readLine(LineKind kind) {
+std::string Console::readLine(LineKind kind, const LineCompleter& complete) {
   flush();
-  std::string line = terminal_ ? readEditedLine(kind) : readPlainLine();
-  return kind == LineKind::Path ? expandHome(line) : line;
+  return terminal_ ? readEditedLine(kind, complete) : readPlainLine();
 }
 
 // The line is edited in place after the prompt the screen shows, in raw mode;
-// history and completion come with the kind of line.
-std::string Console::readEditedLine(LineKind kind) {
+// the history comes with the kind of line.
+std::string Console::readEditedLine(LineKind kind, const LineCompleter& complete) {
   std::size_t lineStart = screen_.rfind('\n');
   std::string_view prompt(screen_);
   if (lineStart != std::string::npos) prompt.remove_prefix(lineStart + 1);
   std::vector<std::string>& history = kind == LineKind::Path ? pathHistory_ : nameHistory_;
-  PathCompleter completer(listFolder, homeFolder());
-  LineEditState state(rendition_, history, kind == LineKind::Path ? &completer : nullptr);
+  LineEditState state(rendition_, history, complete);
   LineView view(textColumns(prompt, rendition_), rendition_);
 
   redrawLine_ = [&] {

@@ -3,9 +3,10 @@
 
 #include <string_view>
 
+#include "device/terminal_device.h"  // kClearAndHome, which every device shows
+
 namespace torvin {
 
-inline constexpr std::string_view kClearAndHome = "\x1b[H\x1b[2J";
 // While a line is read, a paste arrives marked, so its line breaks do not end the line.
 inline constexpr std::string_view kBracketedPasteOn = "\x1b[?2004h";
 inline constexpr std::string_view kBracketedPasteOff = "\x1b[?2004l";

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "keys/key_decoder.h"
-#include "lineedit/path_completion.h"
+#include "lineedit/line_completion.h"
 
 namespace torvin {
 namespace {
@@ -193,12 +193,10 @@ TEST(LineEditStateTest, HistoryIsEmptyWithoutEarlierLines) {
 }
 
 TEST(LineEditStateTest, TabAsksTheCompleterAndRingsWhenNothingMatches) {
-  PathCompleter completer(
-      [](const std::string&) {
-        return std::vector<FolderEntry>{{"maze.mz", false}};
-      },
-      "/home");
-  LineEditState state(kUtf8, {}, &completer);
+  LineEditState state(kUtf8, {}, [](const std::string& line) {
+    const std::string match = "maze.mz";
+    return match.starts_with(line) ? Completions{{match}, ""} : Completions{};
+  });
   for (char b : std::string("ma"))
     state.feed({KeyKind::Byte, b});
   EXPECT_EQ(state.feed({KeyKind::Byte, '\t'}), LineEditResult::Editing);

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/terminal_device.h"
-#include "terminal/terminal_size.h"
+#include "device/terminal_device.h"
+#include "device/terminal_size.h"
 
 namespace torvin::testing {
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "files/home_folder.h"
 #include "screens/prompts.h"
 #include "support/scripted_console.h"
 #include "terminal/session_end.h"
@@ -72,9 +71,10 @@ TEST(ConsoleTest, LineAfterAnEscapeKeepsTheTypedBytes) {
   EXPECT_EQ(c.readLine(LineKind::Name), "path");
 }
 
-TEST(ConsoleTest, PathLinesExpandTheHomeFolderAndNamesStayAsTyped) {
+// What a "~" means is for the file prompt to say: the console gives every line as typed.
+TEST(ConsoleTest, LinesOfEveryKindStayAsTyped) {
   ScriptedConsole s("~/mazes/a.mz\n~/a.mz\n");
-  EXPECT_EQ(s.console().readLine(LineKind::Path), homeFolder() + "/mazes/a.mz");
+  EXPECT_EQ(s.console().readLine(LineKind::Path), "~/mazes/a.mz");
   EXPECT_EQ(s.console().readLine(LineKind::Name), "~/a.mz");
 }
 

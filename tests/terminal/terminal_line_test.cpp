@@ -37,6 +37,17 @@ TEST(TerminalLineTest, FilePromptsAndSaveNamesKeepTheirOwnHistory) {
   EXPECT_EQ(console.readLine(LineKind::Name), "saved");
 }
 
+// Tab steps through what the reader of the line finds; where it finds nothing Tab does nothing.
+TEST(TerminalLineTest, TabCompletesWithTheCompleterTheLineIsReadWith) {
+  ScriptedTerminal terminal("o\t\t\r\t\r", true);
+  Console console(terminal.device(), Rendition::Utf8Narrow);
+  const LineCompleter completer = [](const std::string& line) {
+    return Completions{{line + "ne", line + "ther"}, line};
+  };
+  EXPECT_EQ(console.readLine(LineKind::Name, completer), "other");
+  EXPECT_EQ(console.readLine(LineKind::Name), "");
+}
+
 TEST(TerminalLineTest, CrLfEndsOneLineAndAloneEitherEndsOne) {
   ScriptedTerminal terminal("one\r\ntwo\r\n\r\nthree\n", true);
   Console console(terminal.device(), Rendition::Utf8Narrow);
