@@ -68,8 +68,7 @@ void BM_EditKeyAndDraw(benchmark::State& state) {
   MazeEditor editor(memory.console());
   editor.setUpMaze(kLargest, kLargest);
   editor.cursor = editor.cellIndex(kLargest / 2, kLargest / 2);
-  editor.centreRows(editor.cursor, editor.rows, editor.columns);
-  editor.centreColumns(editor.cursor, editor.columns);
+  editor.viewport.recentreOn(editor.cursor, editor.rows, editor.columns);
   for (auto _ : state) {
     editor.editKey();
     editor.drawEditor(ShowFileName::No);

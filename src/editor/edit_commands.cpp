@@ -6,7 +6,7 @@
 
 #include "editor/maze_editor.h"
 #include "keys/key_codes.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 #include "terminal/console.h"
 
 namespace torvin {
@@ -76,9 +76,9 @@ void MazeEditor::moveCursor(int key) {
   if (key == kRight) column = stepOn(column, columns, fastMode);
   cursor = cellIndex(row, column);
   if (key == kUp || key == kDown) {
-    centreRows(cursor, rows, columns);
+    viewport.recentreRows(cursor, rows, columns);
   } else {
-    centreColumns(cursor, columns);
+    viewport.recentreColumns(cursor, columns);
   }
 }
 
@@ -87,13 +87,8 @@ bool MazeEditor::stepHistory(bool forward) {
   const std::optional<int> cell = forward ? history.redo(grid, placed) : history.undo(grid, placed);
   if (!cell) return false;
   cursor = *cell;
-  recentreOnCursor();
+  viewport.recentreOn(cursor, rows, columns);
   return true;
-}
-
-void MazeEditor::recentreOnCursor() {
-  centreRows(cursor, rows, columns);
-  centreColumns(cursor, columns);
 }
 
 void MazeEditor::writeCell(int index, char value) {

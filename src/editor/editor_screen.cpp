@@ -2,7 +2,7 @@
 #include <string>
 
 #include "editor/maze_editor.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 #include "terminal/console.h"
 
 namespace torvin {

@@ -1,8 +1,8 @@
 // Setting up the edit state: a new maze of walls, or a maze file with its start and exit marked.
 #include "editor/maze_editor.h"
 
-#include "game/maze_game.h"
-#include "mazefile/maze.h"
+#include "maze/border.h"
+#include "maze/maze.h"
 #include "screens/file_prompt.h"
 #include "terminal/console.h"
 #include "text/display_name.h"
@@ -57,22 +57,8 @@ void MazeEditor::markStartAndExit(const BorderCells& border) {
 }
 
 void MazeEditor::placeFirstWindow() {
-  if (rows > kEditorWindowRows) {
-    scrollFlags.rows = true;
-    centreRows(cursor, rows, columns);
-  }
-  if (columns > kEditorWindowColumns) {
-    scrollFlags.columns = true;
-    centreColumns(cursor, columns);
-  }
-}
-
-void MazeEditor::centreRows(int cell, int mazeRows, int mazeColumns) {
-  recentre(cell / mazeColumns, mazeRows, kEditorWindowRows, viewport.top, viewport.bottom);
-}
-
-void MazeEditor::centreColumns(int cell, int mazeColumns) {
-  recentre(cell % mazeColumns, mazeColumns, kEditorWindowColumns, viewport.left, viewport.right);
+  scrollFlags = viewport.scrollFlagsFor(rows, columns);
+  viewport.recentreOn(cursor, rows, columns);
 }
 
 }  // namespace torvin

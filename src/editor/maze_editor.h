@@ -8,7 +8,7 @@
 
 #include "editor/edit_history.h"
 #include "editor/placement.h"
-#include "game/viewport.h"
+#include "maze/viewport.h"
 
 namespace torvin {
 
@@ -51,9 +51,6 @@ struct MazeEditor {
   // The maze cell drawn at a screen position (column and row from 0), if any.
   std::optional<int> cellAt(int screenColumn, int screenRow) const;
 
-  void centreRows(int cell, int mazeRows, int mazeColumns);
-  void centreColumns(int cell, int mazeColumns);
-
   // The whole editor screen.
   void drawEditor(ShowFileName showFileName) const;
 
@@ -80,7 +77,6 @@ struct MazeEditor {
   void applyBrush(int key);
   void moveCursor(int key);
   bool stepHistory(bool forward);
-  void recentreOnCursor();
   bool startStroke(int cell);
   bool continueStroke(int cell);
   void endStroke();

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "keys/key_codes.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 #include "screens/prompts.h"
 #include "terminal/console.h"
 

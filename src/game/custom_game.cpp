@@ -6,6 +6,7 @@
 
 #include "game/maze_game.h"
 #include "game/play_game.h"
+#include "maze/border.h"
 #include "screens/file_prompt.h"
 
 namespace torvin {

@@ -2,36 +2,22 @@
 // player.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "files/result.h"
 #include "game/play_stopwatch.h"
-#include "game/viewport.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
+#include "maze/viewport.h"
 
 namespace torvin {
 
 class Console;
 
+inline constexpr int kGameWindow = 19;  // the game shows 19 x 19 cells
+
 // Width in columns that a file name may take in the side panel, ellipsis included.
 inline constexpr int kGameNameColumns = 19;
-
-// The start and the exit as the border scan finds them; either may be missing.
-struct BorderCells {
-  std::optional<int> start;  // cell index of the last "#" on the border
-  std::optional<int> exit;   // cell index of the last open cell on the border
-};
-
-// Visits the left and right columns row by row, then the top and bottom rows column
-// by column; the last match of each kind wins, so a saved maze gives back its start
-// and exit whichever other border cells the file opens.
-BorderCells scanBorder(const Maze& maze);
-
-// Whether a maze can be played; the failure says why not.
-Result<> unplayableReason(const Maze& maze);
 
 struct MazeGame {
   explicit MazeGame(Console& gameConsole);
@@ -67,7 +53,7 @@ struct MazeGame {
   int columns = 0;
   std::vector<char> grid;
   int moves = 0;
-  Viewport viewport;
+  Viewport viewport{kGameWindow, kGameWindow};
   ScrollFlags scrollFlags;
   std::string fileName;  // already in the terminal's encoding and safe to print
   int position = 0;

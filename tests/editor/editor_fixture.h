@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/maze_editor.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 #include "screens/file_prompt.h"
 #include "support/maze_rows.h"
 #include "support/scripted_console.h"

@@ -20,8 +20,7 @@ using Picture = std::vector<std::string>;
 
 void placeCursor(MazeEditor& editor, int row, int column) {
   editor.cursor = editor.cellIndex(row, column);
-  editor.centreRows(editor.cursor, editor.rows, editor.columns);
-  editor.centreColumns(editor.cursor, editor.columns);
+  editor.viewport.recentreOn(editor.cursor, editor.rows, editor.columns);
 }
 
 struct Cell {
