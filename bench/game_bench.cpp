@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game_fixtures.h"
+#include "game/game_screen.h"
 #include "game/maze_game.h"
 #include "maze/border.h"
 #include "maze/shortest_way.h"
@@ -39,21 +40,21 @@ void BM_KeyInLargestMaze(benchmark::State& state) {
   lseek(input, 0, SEEK_SET);
   {
     Console console(openDevice(input, output), Rendition::Cp949);
-    MazeGame game(console);
+    MazeGame game;
     game.loadMaze("largest.mz", testing::walledMaze(side, side, 1, 0, side - 1, side - 2));
     int centre = game.cellIndex(side / 2, side / 2);
     MazeGame::swapCells(game.grid[static_cast<std::size_t>(game.position)],
                         game.grid[static_cast<std::size_t>(centre)]);
     game.position = centre;
     game.viewport.recentreOn(centre, side, side);
-    game.drawGame();
+    drawGame(console, game);
     for (auto _ : state) {
       // The keys go round: the stream stays whole since the file holds whole keys.
       if (lseek(input, 0, SEEK_CUR) == inputSize) lseek(input, 0, SEEK_SET);
       while (!game.applyKey(console.readKey())) {
         // a prefix byte: the code byte follows
       }
-      game.drawGame();
+      drawGame(console, game);
     }
     console.flush();
     state.counters["moves"] = game.moves;

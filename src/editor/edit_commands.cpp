@@ -7,7 +7,6 @@
 #include "editor/maze_editor.h"
 #include "keys/key_codes.h"
 #include "maze/maze.h"
-#include "terminal/console.h"
 
 namespace torvin {
 
@@ -39,15 +38,8 @@ int stepOn(int p, int cells, bool fast) {
 
 }  // namespace
 
-void MazeEditor::editKey() {
-  // Each byte is a command by itself: the code byte of an extended key acts as the
-  // letter of the same value, so Page Down (224, 81) inverts a block like "Q".
-  for (;;) {
-    const ConsoleInput input = console.readInput();
-    if (input.mouse ? applyMouse(*input.mouse) : applyKey(input.key)) return;
-  }
-}
-
+// Each byte is a command by itself: the code byte of an extended key acts as the
+// letter of the same value, so Page Down (224, 81) inverts a block like "Q".
 bool MazeEditor::applyKey(int key) {
   endStroke();  // a key between press and release: the release got lost
   if (key == kUndoKey || key == kRedoKey) return stepHistory(key == kRedoKey);

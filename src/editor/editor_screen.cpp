@@ -1,9 +1,12 @@
 // The editor screen: size and location lines, the framed 17 x 35 window with its cursor and arrows.
+#include "editor/editor_screen.h"
+
 #include <string>
 
 #include "editor/maze_editor.h"
 #include "maze/maze.h"
 #include "terminal/console.h"
+#include "text/display_name.h"
 
 namespace torvin {
 
@@ -47,21 +50,21 @@ std::string horizontalFrame(const char* leftCorner, bool arrow, const char* arro
   return text;
 }
 
-}  // namespace
-
 // One window line's 35 cells from the running offset, which then moves on one maze row.
-std::string MazeEditor::windowLine(int& offset) const {
-  const int margin = centringMargin(columns, kEditorWindowColumns);
-  const int shown = scrollFlags.columns ? kEditorWindowColumns : columns;
+std::string windowLine(const MazeEditor& editor, int& offset) {
+  const int margin = centringMargin(editor.columns, kEditorWindowColumns);
+  const int shown = editor.scrollFlags.columns ? kEditorWindowColumns : editor.columns;
   std::string text;
   appendRepeated(text, kBlankCell, margin);
   for (int index = offset; index < offset + shown; ++index) {
-    text += cellGlyph(grid[index], index == cursor);
+    text += cellGlyph(editor.grid[index], index == editor.cursor);
   }
   appendRepeated(text, kBlankCell, kEditorWindowColumns - margin - shown);
-  offset += columns;
+  offset += editor.columns;
   return text;
 }
+
+}  // namespace
 
 // Inverse of the drawing below: window lines before the maze's first row and cells
 // of the margins are blank, and a scrolled window starts at top and left.
@@ -76,37 +79,39 @@ std::optional<int> MazeEditor::cellAt(int screenColumn, int screenRow) const {
   return cellIndex(row, column);
 }
 
-void MazeEditor::drawEditor(ShowFileName showFileName) const {
+void drawEditor(Console& console, const MazeEditor& editor, ShowFileName showFileName) {
   console.clearScreen();
-  console.printf("\n  Maze Size: %d by %d", rows, columns);
+  console.printf("\n  Maze Size: %d by %d", editor.rows, editor.columns);
   console.print("\t\t\t");
   if (showFileName == ShowFileName::Yes) {
     console.print("File Name: ");
-    console.printRaw(fileName);
+    console.printRaw(displayName(editor.path, kEditorNameColumns, console.rendition()));
   }
-  console.printf("\n  Location: X= %d, Y= %d\n", cursor % columns, cursor / columns);
+  console.printf("\n  Location: X= %d, Y= %d\n", editor.cursor % editor.columns,
+                 editor.cursor / editor.columns);
 
+  const Viewport& viewport = editor.viewport;
   std::string text = horizontalFrame("   ┌", viewport.top > 0, "△", "┐\n");
-  int offset = scrollFlags.any() ? cellIndex(viewport.top, viewport.left) : 0;
+  int offset = editor.scrollFlags.any() ? editor.cellIndex(viewport.top, viewport.left) : 0;
   std::string blankLine;
   appendRepeated(blankLine, kBlankCell, kEditorWindowColumns);
   for (int i = 0; i <= kMiddleLine; ++i) {
     const bool middle = i == kMiddleLine;
     text += middle && viewport.left > 0 ? "   ◁" : "   │";
-    text += rows >= kEditorWindowRows - 2 * i ? windowLine(offset) : blankLine;
-    text += middle && viewport.right < columns - 1 ? "▷\n" : "│\n";
+    text += editor.rows >= kEditorWindowRows - 2 * i ? windowLine(editor, offset) : blankLine;
+    text += middle && viewport.right < editor.columns - 1 ? "▷\n" : "│\n";
   }
   for (int i = 1; i <= kMiddleLine; ++i) {
     text += "   │";
-    text += rows >= 2 * i ? windowLine(offset) : blankLine;
+    text += editor.rows >= 2 * i ? windowLine(editor, offset) : blankLine;
     text += "│\n";
   }
-  text += fastMode ? " Ｒ" : "   ";
-  text += horizontalFrame("└", viewport.bottom < rows - 1, "▽", "┘\n  ");
-  if (escaped) text += "Quit to Menu? (y/n) ";
+  text += editor.fastMode ? " Ｒ" : "   ";
+  text += horizontalFrame("└", viewport.bottom < editor.rows - 1, "▽", "┘\n  ");
+  if (editor.escaped) text += "Quit to Menu? (y/n) ";
   console.print(text);
   // The mouse works on the screen itself, never at its question.
-  console.reportMouse(!escaped);
+  console.reportMouse(!editor.escaped);
 }
 
 }  // namespace torvin

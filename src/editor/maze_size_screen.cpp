@@ -25,12 +25,12 @@ void printNumber(Console& console, int number, bool selected) {
 
 }  // namespace
 
-void SizeMenu::drawMazeSize(int rows, int columns) {
+void drawMazeSize(Console& console, const SizeMenu& menu, int rows, int columns) {
   console.clearScreen();
   console.print("\n  Maze Size: ");
-  printNumber(console, rows, cursor == 0);
+  printNumber(console, rows, menu.cursor == 0);
   console.print(" by ");
-  printNumber(console, columns, cursor == 1);
+  printNumber(console, columns, menu.cursor == 1);
   printRepeated(console, "\n", 2);
   console.print("   ┌");
   printRepeated(console, "─", kFrameCells);
@@ -43,38 +43,36 @@ void SizeMenu::drawMazeSize(int rows, int columns) {
   console.print("   └");
   printRepeated(console, "─", kFrameCells);
   console.print("┘\n  ");
-  if (escaped) console.print("Quit to Menu? (y/n) ");
+  if (menu.escaped) console.print("Quit to Menu? (y/n) ");
 }
 
-void SizeMenu::navigateSize(int& rows, int& columns) {
-  for (;;) {
-    int& size = cursor == 0 ? rows : columns;
-    switch (console.readKey()) {
-      case kEnter:
-        entered = true;
-        return;
-      case kEscape:
-        escaped = true;
-        return;
-      case kUp:
-        size = std::min(size + 1, kMaxMazeSide);
-        return;
-      case kDown:
-        size = std::max(size - 1, kMinMazeSide);
-        return;
-      case kLeft:
-      case kRight:
-        cursor = (cursor + 1) % kSizeItems;
-        return;
-      case kOpenBracket:
-        size = std::max(size - kBracketStep, kMinMazeSide);
-        return;
-      case kCloseBracket:
-        size = std::min(size + kBracketStep, kMaxMazeSide);
-        return;
-      default:
-        break;
-    }
+bool SizeMenu::applyKey(int key, int& rows, int& columns) {
+  int& size = cursor == 0 ? rows : columns;
+  switch (key) {
+    case kEnter:
+      entered = true;
+      return true;
+    case kEscape:
+      escaped = true;
+      return true;
+    case kUp:
+      size = std::min(size + 1, kMaxMazeSide);
+      return true;
+    case kDown:
+      size = std::max(size - 1, kMinMazeSide);
+      return true;
+    case kLeft:
+    case kRight:
+      cursor = (cursor + 1) % kSizeItems;
+      return true;
+    case kOpenBracket:
+      size = std::max(size - kBracketStep, kMinMazeSide);
+      return true;
+    case kCloseBracket:
+      size = std::min(size + kBracketStep, kMaxMazeSide);
+      return true;
+    default:
+      return false;
   }
 }
 

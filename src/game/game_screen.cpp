@@ -1,9 +1,12 @@
 // The game screen: the framed 19 x 19 window with its scroll arrows and the side panel.
+#include "game/game_screen.h"
+
 #include <string>
 
 #include "game/maze_game.h"
 #include "screens/prompts.h"
 #include "terminal/console.h"
+#include "text/display_name.h"
 
 namespace torvin {
 
@@ -19,89 +22,54 @@ const char* cellGlyph(char cell) {
   return "  ";  // open, the exit and any other code
 }
 
-}  // namespace
-
-void MazeGame::drawGame() {
-  console.clearScreen();
-  drawTopFrame();
-  drawWindowLines();
-  drawBottomFrame();
-  if (escaped) console.print("  Quit to Menu? (y/n) ");
-}
-
-void MazeGame::drawTopFrame() {
+void drawTopFrame(Console& console, const MazeGame& game) {
   console.print("\n\n   ┌");
   printRepeated(console, "─", kHalfFrame);
-  console.print(viewport.top > 0 ? "△" : "─");
+  console.print(game.viewport.top > 0 ? "△" : "─");
   printRepeated(console, "─", kHalfFrame);
   console.print("┐  Developer: The TORVIN team\n");
 }
 
-// A maze smaller than the window sits in its middle: a window line shows a maze
-// row only from the line where the maze's rows, centred, begin.
-void MazeGame::drawWindowLines() {
-  int offset = scrollFlags.any() ? cellIndex(viewport.top, viewport.left) : 0;
-  for (int line = 0; line < kUpperLines; ++line) {
-    bool leftArrow = line == kUpperLines - 1 && viewport.left > 0;
-    console.print(leftArrow ? "   ◁" : "   │");
-    if (rows >= kGameWindow - 2 * line) {
-      drawMazeRow(offset);
-    } else {
-      drawBlankRow();
-    }
-    drawPanel(line);
-  }
-  for (int line = 1; line <= kLowerLines; ++line) {
-    console.print("   │");
-    if (rows >= 2 * line) {
-      drawMazeRow(offset);
-    } else {
-      drawBlankRow();
-    }
-    console.print("│\n");
-  }
-}
-
-void MazeGame::drawMazeRow(int& offset) {
-  int margin = centringMargin(columns, kGameWindow);
-  int shown = scrollFlags.columns ? kGameWindow : columns;
+void drawMazeRow(Console& console, const MazeGame& game, int& offset) {
+  int margin = centringMargin(game.columns, kGameWindow);
+  int shown = game.scrollFlags.columns ? kGameWindow : game.columns;
   std::string body;
   body.reserve(std::size_t{2} * 3 * kGameWindow);
   for (int i = 0; i < margin; ++i)
     body += "  ";
   for (int i = 0; i < shown; ++i)
-    body += cellGlyph(grid[static_cast<std::size_t>(offset) + static_cast<std::size_t>(i)]);
+    body += cellGlyph(game.grid[static_cast<std::size_t>(offset) + static_cast<std::size_t>(i)]);
   for (int i = margin + shown; i < kGameWindow; ++i)
     body += "  ";
   console.print(body);
-  offset += columns;
+  offset += game.columns;
 }
 
-void MazeGame::drawBlankRow() {
+void drawBlankRow(Console& console) {
   printRepeated(console, "  ", kGameWindow);
 }
 
-void MazeGame::drawPanel(int line) {
+void drawPanel(Console& console, const MazeGame& game, int line) {
   switch (line) {
     case 0:
       console.print("│  E-mail: see README\n");
       break;
     case 2:
       console.print("│  File Name: ");
-      console.printRaw(fileName);
+      console.printRaw(displayName(game.source, kGameNameColumns, console.rendition()));
       console.print("\n");
       break;
     case 4:
-      console.printf("│  Maze Size: %d by %d\n", rows, columns);
+      console.printf("│  Maze Size: %d by %d\n", game.rows, game.columns);
       break;
     case 5:
-      console.printf("│  Location: X= %d, Y= %d\n", playerColumn(), playerRow());
+      console.printf("│  Location: X= %d, Y= %d\n", game.playerColumn(), game.playerRow());
       break;
     case 6:
-      console.printf("│  Total Moves: %d\n", moves);
+      console.printf("│  Total Moves: %d\n", game.moves);
       break;
     case kUpperLines - 1:
-      console.print(viewport.right < columns - 1 ? "▷\n" : "│\n");
+      console.print(game.viewport.right < game.columns - 1 ? "▷\n" : "│\n");
       break;
     default:
       console.print("│\n");
@@ -109,12 +77,47 @@ void MazeGame::drawPanel(int line) {
   }
 }
 
-void MazeGame::drawBottomFrame() {
+// A maze smaller than the window sits in its middle: a window line shows a maze
+// row only from the line where the maze's rows, centred, begin.
+void drawWindowLines(Console& console, const MazeGame& game) {
+  int offset = game.scrollFlags.any() ? game.cellIndex(game.viewport.top, game.viewport.left) : 0;
+  for (int line = 0; line < kUpperLines; ++line) {
+    bool leftArrow = line == kUpperLines - 1 && game.viewport.left > 0;
+    console.print(leftArrow ? "   ◁" : "   │");
+    if (game.rows >= kGameWindow - 2 * line) {
+      drawMazeRow(console, game, offset);
+    } else {
+      drawBlankRow(console);
+    }
+    drawPanel(console, game, line);
+  }
+  for (int line = 1; line <= kLowerLines; ++line) {
+    console.print("   │");
+    if (game.rows >= 2 * line) {
+      drawMazeRow(console, game, offset);
+    } else {
+      drawBlankRow(console);
+    }
+    console.print("│\n");
+  }
+}
+
+void drawBottomFrame(Console& console, const MazeGame& game) {
   console.print("   └");
   printRepeated(console, "─", kHalfFrame);
-  console.print(viewport.bottom < rows - 1 ? "▽" : "─");
+  console.print(game.viewport.bottom < game.rows - 1 ? "▽" : "─");
   printRepeated(console, "─", kHalfFrame);
   console.print("┘");
+}
+
+}  // namespace
+
+void drawGame(Console& console, const MazeGame& game) {
+  console.clearScreen();
+  drawTopFrame(console, game);
+  drawWindowLines(console, game);
+  drawBottomFrame(console, game);
+  if (game.escaped) console.print("  Quit to Menu? (y/n) ");
 }
 
 }  // namespace torvin

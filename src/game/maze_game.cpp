@@ -1,30 +1,23 @@
-// Setting up a game from a maze: its start and exit from the border scan, the name and the first
-// window.
+// Setting up a game from a maze: its start and exit from the border scan, and the first window.
 #include "game/maze_game.h"
 
 #include <utility>
 
 #include "maze/border.h"
 #include "maze/shortest_way.h"
-#include "screens/prompts.h"
-#include "terminal/console.h"
-#include "text/display_name.h"
 
 namespace torvin {
 
-MazeGame::MazeGame(Console& gameConsole)
-    : console(gameConsole), clock([&gameConsole] { return gameConsole.activeTime(); }) {}
-
-bool MazeGame::loadMaze(std::string_view displaySource, Maze maze) {
+bool MazeGame::loadMaze(std::string_view loadedAs, Maze maze) {
   escaped = false;
-  scrollFlags = ScrollFlags{};
   moves = 0;
   viewport = Viewport(kGameWindow, kGameWindow);
-  fileName = displayName(displaySource, kGameNameColumns, console.rendition());
+  source = loadedAs;
   BorderCells border = scanBorder(maze);
   rows = maze.rows;
   columns = maze.columns;
   grid = std::move(maze.grid);
+  scrollFlags = ScrollFlags{};
   shortestWay = -1;
   if (!border.start || !border.exit) {
     exit = -1;  // never reached: there is nothing to play
@@ -36,10 +29,6 @@ bool MazeGame::loadMaze(std::string_view displaySource, Maze maze) {
   scrollFlags = viewport.scrollFlagsFor(rows, columns);
   viewport.recentreOn(position, rows, columns);
   return true;
-}
-
-void MazeGame::waitForEnter() {
-  torvin::waitForEnter(console);
 }
 
 }  // namespace torvin

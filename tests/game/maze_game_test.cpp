@@ -1,15 +1,13 @@
-// Loading a game: the first window and scroll flags, the start and exit, and the name shown.
+// Loading a game: the first window and scroll flags, the start and the exit.
 #include "game/maze_game.h"
 
 #include <gtest/gtest.h>
 
 #include "game/game_fixtures.h"
-#include "support/scripted_console.h"
 
 namespace torvin {
 namespace {
 
-using testing::ScriptedConsole;
 using testing::walledMaze;
 
 constexpr ScrollFlags kNoScroll{};
@@ -27,8 +25,7 @@ class FirstWindowTest : public ::testing::TestWithParam<FirstWindow> {};
 
 TEST_P(FirstWindowTest, FollowsTheStartOnlyWhereTheMazeIsLargerThanTheWindow) {
   const FirstWindow& w = GetParam();
-  ScriptedConsole s("");
-  MazeGame game(s.console());
+  MazeGame game;
   // The exit sits on the top row, away from every start in the table.
   ASSERT_TRUE(
       game.loadMaze("a.mz", walledMaze(w.rows, w.columns, w.startRow, w.startColumn, 0, 1)));
@@ -56,18 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FirstWindowTest,
                              FirstWindow{25, 40, 24, 39, kBothScroll, 6, 24, 21, 39}));
 
 TEST(MazeGameTest, RefusesAMazeWithoutStartOrExit) {
-  ScriptedConsole s("");
-  MazeGame game(s.console());
+  MazeGame game;
   EXPECT_FALSE(game.loadMaze("a.mz", testing::mazeFromRows({"111", "#01", "111"})));
-}
-
-TEST(MazeGameTest, ShowsTheLastPathPartCutToNineteenColumns) {
-  ScriptedConsole s("");
-  MazeGame game(s.console());
-  ASSERT_TRUE(game.loadMaze("/tmp/mazes\\a_very_long_maze_name.mz", walledMaze(5, 5, 2, 0, 2, 4)));
-  EXPECT_EQ(game.fileName, "a_very_long_maze_\xA1\xA6");
-  ASSERT_TRUE(game.loadMaze("Level 3", walledMaze(5, 5, 2, 0, 2, 4)));
-  EXPECT_EQ(game.fileName, "Level 3");
+  EXPECT_FALSE(game.won());
 }
 
 }  // namespace
