@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "editor/maze_editor.h"
 #include "keys/key_codes.h"
 #include "maze/maze.h"
+#include "screens/maze_window.h"
 #include "screens/prompts.h"
 #include "terminal/console.h"
 
@@ -14,8 +16,6 @@ namespace {
 
 constexpr int kSizeItems = 2;
 constexpr int kBracketStep = 10;
-constexpr int kFrameCells = 35;
-constexpr int kFrameLines = 17;
 
 void printNumber(Console& console, int number, bool selected) {
   if (selected) console.print("[");
@@ -32,18 +32,9 @@ void drawMazeSize(Console& console, const SizeMenu& menu, int rows, int columns)
   console.print(" by ");
   printNumber(console, columns, menu.cursor == 1);
   printRepeated(console, "\n", 2);
-  console.print("   ┌");
-  printRepeated(console, "─", kFrameCells);
-  console.print("┐\n");
-  for (int line = 0; line < kFrameLines; ++line) {
-    console.print("   │");
-    printRepeated(console, "  ", kFrameCells);
-    console.print("│\n");
-  }
-  console.print("   └");
-  printRepeated(console, "─", kFrameCells);
-  console.print("┘\n  ");
-  if (menu.escaped) console.print("Quit to Menu? (y/n) ");
+  const MazeWindow frame(0, 0, Viewport(kEditorWindowRows, kEditorWindowColumns), ScrollFlags{});
+  frame.draw(console, nullptr, "", nullptr, "   ");
+  console.print(menu.escaped ? "\n  Quit to Menu? (y/n) " : "\n  ");
 }
 
 bool SizeMenu::applyKey(int key, int& rows, int& columns) {
