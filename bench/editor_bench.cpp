@@ -9,7 +9,9 @@
 #include <string>
 
 #include "device/terminal_device.h"
+#include "editor/editor_screen.h"
 #include "editor/maze_editor.h"
+#include "editor/maze_flows.h"
 #include "terminal/console.h"
 
 namespace torvin {
@@ -65,14 +67,13 @@ const char* patternFor(int which) {
 void BM_EditKeyAndDraw(benchmark::State& state) {
   MemoryConsole memory(patternFor(static_cast<int>(state.range(0))),
                        static_cast<Rendition>(state.range(1)));
-  MazeEditor editor(memory.console());
+  MazeEditor editor;
   editor.setUpMaze(kLargest, kLargest);
   editor.cursor = editor.cellIndex(kLargest / 2, kLargest / 2);
-  editor.centreRows(editor.cursor, editor.rows, editor.columns);
-  editor.centreColumns(editor.cursor, editor.columns);
+  editor.viewport.recentreOn(editor.cursor, editor.rows, editor.columns);
   for (auto _ : state) {
-    editor.editKey();
-    editor.drawEditor(ShowFileName::No);
+    editKey(memory.console(), editor);
+    drawEditor(memory.console(), editor, ShowFileName::No);
     memory.keyRead(state);
   }
 }
@@ -84,8 +85,7 @@ BENCHMARK(BM_EditKeyAndDraw)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_InvertBlock(benchmark::State& state) {
-  MemoryConsole memory("Q", Rendition::Cp949);  // keys unused: the brush alone
-  MazeEditor editor(memory.console());
+  MazeEditor editor;
   editor.setUpMaze(kLargest, kLargest);
   editor.cursor = editor.cellIndex(kLargest / 2, kLargest / 2);
   for (auto _ : state) {
@@ -99,9 +99,8 @@ BENCHMARK(BM_InvertBlock)->Unit(benchmark::kNanosecond);
 // largest maze, so that each step keeps 25 cells; then all of them undone.
 void BM_HistoryOf10000Strokes(benchmark::State& state) {
   constexpr int kStrokes = 10000;
-  MemoryConsole memory("Q", Rendition::Cp949);
   for (auto _ : state) {
-    MazeEditor editor(memory.console());
+    MazeEditor editor;
     editor.setUpMaze(kLargest, kLargest);
     std::minstd_rand random(12);
     std::uniform_int_distribution<int> place(3, kLargest - 4);

@@ -1,5 +1,5 @@
 // Time to handle one arrow key in the largest maze (the move, the redraw and its one write), and
-// to find the shortest way through the largest maze when it is loaded.
+// to find the shortest way through the largest maze when it is loaded, and its cells.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -9,8 +9,10 @@
 
 #include "device/terminal_device.h"
 #include "game/game_fixtures.h"
+#include "game/game_screen.h"
 #include "game/maze_game.h"
-#include "game/shortest_way.h"
+#include "maze/border.h"
+#include "maze/shortest_way.h"
 #include "terminal/console.h"
 
 namespace torvin {
@@ -38,22 +40,21 @@ void BM_KeyInLargestMaze(benchmark::State& state) {
   lseek(input, 0, SEEK_SET);
   {
     Console console(openDevice(input, output), Rendition::Cp949);
-    MazeGame game(console);
+    MazeGame game;
     game.loadMaze("largest.mz", testing::walledMaze(side, side, 1, 0, side - 1, side - 2));
     int centre = game.cellIndex(side / 2, side / 2);
     MazeGame::swapCells(game.grid[static_cast<std::size_t>(game.position)],
                         game.grid[static_cast<std::size_t>(centre)]);
     game.position = centre;
-    game.viewport.recentreRows(centre, side, side);
-    game.viewport.recentreColumns(centre, side);
-    game.drawGame();
+    game.viewport.recentreOn(centre, side, side);
+    drawGame(console, game);
     for (auto _ : state) {
       // The keys go round: the stream stays whole since the file holds whole keys.
       if (lseek(input, 0, SEEK_CUR) == inputSize) lseek(input, 0, SEEK_SET);
       while (!game.applyKey(console.readKey())) {
         // a prefix byte: the code byte follows
       }
-      game.drawGame();
+      drawGame(console, game);
     }
     console.flush();
     state.counters["moves"] = game.moves;
@@ -80,6 +81,23 @@ void BM_ShortestWayInLargestMaze(benchmark::State& state) {
   state.counters["steps"] = steps;
 }
 BENCHMARK(BM_ShortestWayInLargestMaze)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same searches, giving the way's cells.
+void BM_ShortestWayCellsInLargestMaze(benchmark::State& state) {
+  const int side = kMaxMazeSide;
+  const Maze maze = state.range(0) == 0 ? testing::walledMaze(side, side, 1, 0, side - 1, side - 2)
+                                        : testing::serpentineMaze(side);
+  const BorderCells border = scanBorder(maze);
+  std::size_t cells = 0;
+  for (auto _ : state) {
+    const auto way =
+        shortestWayCells(maze.rows, maze.columns, maze.grid, *border.start, *border.exit);
+    cells = way ? way->size() : 0;
+    benchmark::DoNotOptimize(cells);
+  }
+  state.counters["cells"] = static_cast<double>(cells);
+}
+BENCHMARK(BM_ShortestWayCellsInLargestMaze)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace torvin

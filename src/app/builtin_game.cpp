@@ -7,10 +7,10 @@
 namespace torvin {
 
 GameEnd playBuiltInLevel(Console& console, int level, std::uint64_t seed) {
-  MazeGame game(console);
+  MazeGame game;
   // A generated maze always has its start and exit on the border.
   game.loadMaze(levelName(level), generateMaze(level, seed));
-  return playGame(game);
+  return playGame(console, game);
 }
 
 std::function<std::uint64_t()>& levelSeedSource() {

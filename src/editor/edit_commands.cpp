@@ -6,8 +6,7 @@
 
 #include "editor/maze_editor.h"
 #include "keys/key_codes.h"
-#include "mazefile/maze.h"
-#include "terminal/console.h"
+#include "maze/maze.h"
 
 namespace torvin {
 
@@ -39,15 +38,8 @@ int stepOn(int p, int cells, bool fast) {
 
 }  // namespace
 
-void MazeEditor::editKey() {
-  // Each byte is a command by itself: the code byte of an extended key acts as the
-  // letter of the same value, so Page Down (224, 81) inverts a block like "Q".
-  for (;;) {
-    const ConsoleInput input = console.readInput();
-    if (input.mouse ? applyMouse(*input.mouse) : applyKey(input.key)) return;
-  }
-}
-
+// Each byte is a command by itself: the code byte of an extended key acts as the
+// letter of the same value, so Page Down (224, 81) inverts a block like "Q".
 bool MazeEditor::applyKey(int key) {
   endStroke();  // a key between press and release: the release got lost
   if (key == kUndoKey || key == kRedoKey) return stepHistory(key == kRedoKey);
@@ -76,9 +68,9 @@ void MazeEditor::moveCursor(int key) {
   if (key == kRight) column = stepOn(column, columns, fastMode);
   cursor = cellIndex(row, column);
   if (key == kUp || key == kDown) {
-    centreRows(cursor, rows, columns);
+    viewport.recentreRows(cursor, rows, columns);
   } else {
-    centreColumns(cursor, columns);
+    viewport.recentreColumns(cursor, columns);
   }
 }
 
@@ -87,13 +79,8 @@ bool MazeEditor::stepHistory(bool forward) {
   const std::optional<int> cell = forward ? history.redo(grid, placed) : history.undo(grid, placed);
   if (!cell) return false;
   cursor = *cell;
-  recentreOnCursor();
+  viewport.recentreOn(cursor, rows, columns);
   return true;
-}
-
-void MazeEditor::recentreOnCursor() {
-  centreRows(cursor, rows, columns);
-  centreColumns(cursor, columns);
 }
 
 void MazeEditor::writeCell(int index, char value) {

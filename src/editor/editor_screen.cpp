@@ -1,28 +1,19 @@
 // The editor screen: size and location lines, the framed 17 x 35 window with its cursor and arrows.
-#include <string>
+#include "editor/editor_screen.h"
 
 #include "editor/maze_editor.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
+#include "screens/maze_window.h"
 #include "terminal/console.h"
+#include "text/display_name.h"
 
 namespace torvin {
 
 namespace {
 
-constexpr int kHalfFrame = 17;  // frame pieces on each side of the middle arrow
-constexpr int kMiddleLine = 8;  // the window line that carries the side arrows
-constexpr const char* kBlankCell = "  ";
-// Where window cell (0, 0) is on screen, counted from 0: below the blank line, the
-// size and location lines and the top frame; right of "   │". Every glyph takes two
-// columns in every rendition, so the cells follow at two columns each.
-constexpr int kWindowScreenRow = 4;
-constexpr int kWindowScreenColumn = 5;
-constexpr int kCellWidth = 2;
-
-void appendRepeated(std::string& text, const char* piece, int count) {
-  for (int i = 0; i < count; ++i)
-    text += piece;
-}
+// The screen row of the window's top frame, counted from 0: below the blank line and the
+// size and location lines.
+constexpr int kFrameRow = 3;
 
 const char* cellGlyph(char code, bool underCursor) {
   switch (code) {
@@ -33,80 +24,39 @@ const char* cellGlyph(char code, bool underCursor) {
     case kWallCell:
       return underCursor ? "●" : "■";
     default:
-      return underCursor ? "○" : kBlankCell;  // open, and any other code a file held
+      return underCursor ? "○" : "  ";  // open, and any other code a file held
   }
 }
 
-std::string horizontalFrame(const char* leftCorner, bool arrow, const char* arrowGlyph,
-                            const char* rightCorner) {
-  std::string text = leftCorner;
-  appendRepeated(text, "─", kHalfFrame);
-  text += arrow ? arrowGlyph : "─";
-  appendRepeated(text, "─", kHalfFrame);
-  text += rightCorner;
-  return text;
+MazeWindow windowOf(const MazeEditor& editor) {
+  return {editor.rows, editor.columns, editor.viewport, editor.scrollFlags};
 }
 
 }  // namespace
 
-// One window line's 35 cells from the running offset, which then moves on one maze row.
-std::string MazeEditor::windowLine(int& offset) const {
-  const int margin = centringMargin(columns, kEditorWindowColumns);
-  const int shown = scrollFlags.columns ? kEditorWindowColumns : columns;
-  std::string text;
-  appendRepeated(text, kBlankCell, margin);
-  for (int index = offset; index < offset + shown; ++index) {
-    text += cellGlyph(grid[index], index == cursor);
-  }
-  appendRepeated(text, kBlankCell, kEditorWindowColumns - margin - shown);
-  offset += columns;
-  return text;
-}
-
-// Inverse of the drawing below: window lines before the maze's first row and cells
-// of the margins are blank, and a scrolled window starts at top and left.
 std::optional<int> MazeEditor::cellAt(int screenColumn, int screenRow) const {
-  if (screenColumn < kWindowScreenColumn) return std::nullopt;
-  const int line = screenRow - kWindowScreenRow;
-  const int place = (screenColumn - kWindowScreenColumn) / kCellWidth;
-  const int row = line - centringMargin(rows, kEditorWindowRows) + viewport.top;
-  const int column = place - centringMargin(columns, kEditorWindowColumns) + viewport.left;
-  if (line < 0 || line >= kEditorWindowRows || place >= kEditorWindowColumns) return std::nullopt;
-  if (row < 0 || row >= rows || column < 0 || column >= columns) return std::nullopt;
-  return cellIndex(row, column);
+  return windowOf(*this).cellAt(kFrameRow, screenColumn, screenRow);
 }
 
-void MazeEditor::drawEditor(ShowFileName showFileName) const {
+void drawEditor(Console& console, const MazeEditor& editor, ShowFileName showFileName) {
   console.clearScreen();
-  console.printf("\n  Maze Size: %d by %d", rows, columns);
+  console.printf("\n  Maze Size: %d by %d", editor.rows, editor.columns);
   console.print("\t\t\t");
   if (showFileName == ShowFileName::Yes) {
     console.print("File Name: ");
-    console.printRaw(fileName);
+    console.printRaw(displayName(editor.path, kEditorNameColumns, console.rendition()));
   }
-  console.printf("\n  Location: X= %d, Y= %d\n", cursor % columns, cursor / columns);
-
-  std::string text = horizontalFrame("   ┌", viewport.top > 0, "△", "┐\n");
-  int offset = scrollFlags.any() ? cellIndex(viewport.top, viewport.left) : 0;
-  std::string blankLine;
-  appendRepeated(blankLine, kBlankCell, kEditorWindowColumns);
-  for (int i = 0; i <= kMiddleLine; ++i) {
-    const bool middle = i == kMiddleLine;
-    text += middle && viewport.left > 0 ? "   ◁" : "   │";
-    text += rows >= kEditorWindowRows - 2 * i ? windowLine(offset) : blankLine;
-    text += middle && viewport.right < columns - 1 ? "▷\n" : "│\n";
-  }
-  for (int i = 1; i <= kMiddleLine; ++i) {
-    text += "   │";
-    text += rows >= 2 * i ? windowLine(offset) : blankLine;
-    text += "│\n";
-  }
-  text += fastMode ? " Ｒ" : "   ";
-  text += horizontalFrame("└", viewport.bottom < rows - 1, "▽", "┘\n  ");
-  if (escaped) text += "Quit to Menu? (y/n) ";
-  console.print(text);
+  console.printf("\n  Location: X= %d, Y= %d\n", editor.cursor % editor.columns,
+                 editor.cursor / editor.columns);
+  windowOf(editor).draw(
+      console,
+      [&editor](int cell) {
+        return cellGlyph(editor.grid[static_cast<std::size_t>(cell)], cell == editor.cursor);
+      },
+      "", nullptr, editor.fastMode ? " Ｒ" : "   ");
+  console.print(editor.escaped ? "\n  Quit to Menu? (y/n) " : "\n  ");
   // The mouse works on the screen itself, never at its question.
-  console.reportMouse(!escaped);
+  console.reportMouse(!editor.escaped);
 }
 
 }  // namespace torvin

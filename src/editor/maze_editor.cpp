@@ -1,20 +1,15 @@
 // Setting up the edit state: a new maze of walls, or a maze file with its start and exit marked.
 #include "editor/maze_editor.h"
 
-#include "game/maze_game.h"
-#include "mazefile/maze.h"
+#include "maze/border.h"
+#include "maze/maze.h"
 #include "screens/file_prompt.h"
-#include "terminal/console.h"
-#include "text/display_name.h"
 
 namespace torvin {
-
-MazeEditor::MazeEditor(Console& editorConsole) : console(editorConsole) {}
 
 void MazeEditor::setUpMaze(int mazeRows, int mazeColumns) {
   placed = Placement{};
   escaped = false;
-  scrollFlags = ScrollFlags{};
   history.clear();
   rows = mazeRows;
   columns = mazeColumns;
@@ -25,9 +20,8 @@ void MazeEditor::setUpMaze(int mazeRows, int mazeColumns) {
 void MazeEditor::setUpMaze(const ChosenMaze& chosen) {
   placed = Placement{};
   escaped = false;
-  scrollFlags = ScrollFlags{};
   history.clear();
-  fileName = displayName(chosen.path, kEditorNameColumns, console.rendition());
+  path = chosen.path;
   rows = chosen.maze.rows;
   columns = chosen.maze.columns;
   grid = chosen.maze.grid;
@@ -44,7 +38,6 @@ bool MazeEditor::isBorder(int index) const {
 // Marks only what the file holds: without a border "#" there is no start (the cursor
 // stays on the top-left corner), without an open border cell no exit.
 void MazeEditor::markStartAndExit(const BorderCells& border) {
-  exit = border.exit.value_or(kNoCell);
   cursor = border.start.value_or(0);
   if (border.start) {
     grid[*border.start] = kEditorStart;
@@ -57,22 +50,8 @@ void MazeEditor::markStartAndExit(const BorderCells& border) {
 }
 
 void MazeEditor::placeFirstWindow() {
-  if (rows > kEditorWindowRows) {
-    scrollFlags.rows = true;
-    centreRows(cursor, rows, columns);
-  }
-  if (columns > kEditorWindowColumns) {
-    scrollFlags.columns = true;
-    centreColumns(cursor, columns);
-  }
-}
-
-void MazeEditor::centreRows(int cell, int mazeRows, int mazeColumns) {
-  recentre(cell / mazeColumns, mazeRows, kEditorWindowRows, viewport.top, viewport.bottom);
-}
-
-void MazeEditor::centreColumns(int cell, int mazeColumns) {
-  recentre(cell % mazeColumns, mazeColumns, kEditorWindowColumns, viewport.left, viewport.right);
+  scrollFlags = viewport.scrollFlagsFor(rows, columns);
+  viewport.recentreOn(cursor, rows, columns);
 }
 
 }  // namespace torvin

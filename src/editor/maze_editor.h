@@ -8,29 +8,23 @@
 
 #include "editor/edit_history.h"
 #include "editor/placement.h"
-#include "game/viewport.h"
+#include "maze/viewport.h"
 
 namespace torvin {
 
-class Console;
 struct BorderCells;
 struct MouseEvent;
 struct ChosenMaze;
 
 inline constexpr int kEditorWindowRows = 17;
 inline constexpr int kEditorWindowColumns = 35;
-inline constexpr int kEditorNameColumns = 27;  // widest file name on the size line
 
 inline constexpr int kNoCell = -1;
 
-// Only a maze loaded from a file has a name to show.
-enum class ShowFileName : bool { No, Yes };
-
-// Start and exit live only on border cells, at most one of each, and `placed` says
-// exactly which of them the grid holds; every command keeps it so.
+// Plain state: keys and mouse events change it, and the editor screen draws it on a console
+// of its own. Start and exit live only on border cells, at most one of each, and `placed`
+// says exactly which of them the grid holds; every command keeps it so.
 struct MazeEditor {
-  explicit MazeEditor(Console& console);
-
   // A new maze: mazeRows x mazeColumns walls, the cursor on the top-left corner.
   void setUpMaze(int mazeRows, int mazeColumns);
   // A maze read from a file: its border "#" becomes the start "s" under the cursor and
@@ -40,32 +34,22 @@ struct MazeEditor {
   int cellIndex(int row, int column) const { return row * columns + column; }
   bool isBorder(int index) const;
 
-  // Reads keys and mouse events until an editor command, applies it and returns
-  // without drawing.
-  void editKey();
   // Applies one key; false for a key that is no command (read the next one).
   bool applyKey(int key);
   // Applies one mouse event; false when it changes nothing on screen.
   bool applyMouse(const MouseEvent& event);
 
-  // The maze cell drawn at a screen position (column and row from 0), if any.
+  // The maze cell that the editor screen draws at a screen position (column and row from
+  // 0), if any.
   std::optional<int> cellAt(int screenColumn, int screenRow) const;
 
-  void centreRows(int cell, int mazeRows, int mazeColumns);
-  void centreColumns(int cell, int mazeColumns);
-
-  // The whole editor screen.
-  void drawEditor(ShowFileName showFileName) const;
-
-  Console& console;
   Viewport viewport{kEditorWindowRows, kEditorWindowColumns};
   ScrollFlags scrollFlags;
-  std::string fileName;  // display name, already in the terminal's encoding
+  std::string path;  // the file a loaded maze came from; "" for a new maze
   Placement placed;
   bool fastMode = false;  // the arrows move the cursor ten cells at a time
   std::vector<char> grid;
   int cursor = 0;
-  int exit = kNoCell;
   bool escaped = false;  // from Escape until the quit question is answered no
   int rows = 3;
   int columns = 3;
@@ -80,12 +64,10 @@ struct MazeEditor {
   void applyBrush(int key);
   void moveCursor(int key);
   bool stepHistory(bool forward);
-  void recentreOnCursor();
   bool startStroke(int cell);
   bool continueStroke(int cell);
   void endStroke();
   bool wheel(int rowStep);
-  std::string windowLine(int& offset) const;
 
   // A left-button stroke: from its press to its release, one step of the history.
   bool stroking_ = false;

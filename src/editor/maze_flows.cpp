@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "editor/editor_screen.h"
 #include "editor/maze_editor.h"
 #include "editor/maze_size_screen.h"
 #include "editor/save_dialog.h"
@@ -18,10 +19,10 @@ namespace torvin {
 namespace {
 
 // Asked after Escape on the size screen; any key but y or n draws the screen again.
-bool confirmQuitFromSize(SizeMenu& local, const MazeEditor& editor) {
+bool confirmQuitFromSize(Console& console, SizeMenu& local, const MazeEditor& editor) {
   for (;;) {
-    local.drawMazeSize(editor.rows, editor.columns);
-    switch (local.console.readKey()) {
+    drawMazeSize(console, local, editor.rows, editor.columns);
+    switch (console.readKey()) {
       case 'y':
       case 'Y':
         return true;
@@ -35,17 +36,23 @@ bool confirmQuitFromSize(SizeMenu& local, const MazeEditor& editor) {
   }
 }
 
+// Keys that do nothing on the size screen are read past without a redraw.
+void navigateSize(Console& console, SizeMenu& local, MazeEditor& editor) {
+  while (!local.applyKey(console.readKey(), editor.rows, editor.columns)) {
+  }
+}
+
 // True once Enter confirms a size, false when the user quits to the menu.
-bool chooseSize(SizeMenu& local, MazeEditor& editor) {
+bool chooseSize(Console& console, SizeMenu& local, MazeEditor& editor) {
   for (;;) {
-    local.drawMazeSize(editor.rows, editor.columns);
+    drawMazeSize(console, local, editor.rows, editor.columns);
     while (!local.entered) {
-      local.navigateSize(editor.rows, editor.columns);
+      navigateSize(console, local, editor);
       if (local.escaped) break;
-      local.drawMazeSize(editor.rows, editor.columns);
+      drawMazeSize(console, local, editor.rows, editor.columns);
     }
     if (local.entered) return true;
-    if (confirmQuitFromSize(local, editor)) return false;
+    if (confirmQuitFromSize(console, local, editor)) return false;
   }
 }
 
@@ -59,16 +66,17 @@ void keepWhileChanged(const MazeEditor& editor, const std::vector<char>& opened)
 }
 
 // Edits until the quit question is answered yes; "no" goes on where the user left off.
-void editUntilQuit(MazeEditor& editor, ShowFileName showFileName, const std::vector<char>& opened) {
+void editUntilQuit(Console& console, MazeEditor& editor, ShowFileName showFileName,
+                   const std::vector<char>& opened) {
   for (;;) {
-    editor.drawEditor(showFileName);
+    drawEditor(console, editor, showFileName);
     while (!editor.escaped) {
-      editor.editKey();
+      editKey(console, editor);
       keepWhileChanged(editor, opened);
-      editor.drawEditor(showFileName);
+      drawEditor(console, editor, showFileName);
     }
-    editor.drawEditor(showFileName);
-    if (readYesNo(editor.console)) return;
+    drawEditor(console, editor, showFileName);
+    if (readYesNo(console)) return;
     editor.escaped = false;
   }
 }
@@ -76,11 +84,12 @@ void editUntilQuit(MazeEditor& editor, ShowFileName showFileName, const std::vec
 // The editor and the questions after it. A session that ends anywhere in them, with the
 // maze changed since it was opened, ends carrying the maze so that it is not lost, and its
 // working copy stays.
-void editAndSave(MazeEditor& editor, ShowFileName showFileName, std::string_view defaultName) {
+void editAndSave(Console& console, MazeEditor& editor, ShowFileName showFileName,
+                 std::string_view defaultName) {
   const std::vector<char> opened = editor.grid;
   try {
-    editUntilQuit(editor, showFileName, opened);
-    runSaveDialog(editor, defaultName);
+    editUntilQuit(console, editor, showFileName, opened);
+    runSaveDialog(console, editor, defaultName);
   } catch (const SessionEnded& ended) {
     if (editor.grid == opened) throw;
     throw UnsavedMazeLeft{ended, Maze{editor.rows, editor.columns, editor.grid}};
@@ -94,12 +103,21 @@ Result<> acceptAnyMaze(const Maze& /*maze*/) {
 
 }  // namespace
 
+// Each byte is a command by itself, so the code byte of an extended key acts as the
+// letter of the same value.
+void editKey(Console& console, MazeEditor& editor) {
+  for (;;) {
+    const ConsoleInput input = console.readInput();
+    if (input.mouse ? editor.applyMouse(*input.mouse) : editor.applyKey(input.key)) return;
+  }
+}
+
 Done runNewMaze(Console& console) {
-  SizeMenu local(console);
-  MazeEditor editor(console);
-  if (chooseSize(local, editor)) {
+  SizeMenu local;
+  MazeEditor editor;
+  if (chooseSize(console, local, editor)) {
     editor.setUpMaze(editor.rows, editor.columns);
-    editAndSave(editor, ShowFileName::No, kNewMazeDefaultName);
+    editAndSave(console, editor, ShowFileName::No, kNewMazeDefaultName);
   }
   return Done::ShowYourMenuAgain;
 }
@@ -107,9 +125,9 @@ Done runNewMaze(Console& console) {
 Done runLoadMaze(Console& console, std::string_view version) {
   std::optional<ChosenMaze> chosen = askForMazeFile(console, version, acceptAnyMaze);
   if (chosen) {
-    MazeEditor editor(console);
+    MazeEditor editor;
     editor.setUpMaze(*chosen);
-    editAndSave(editor, ShowFileName::Yes, kLoadedMazeDefaultName);
+    editAndSave(console, editor, ShowFileName::Yes, kLoadedMazeDefaultName);
   }
   return Done::ShowYourMenuAgain;
 }

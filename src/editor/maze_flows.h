@@ -8,11 +8,16 @@
 namespace torvin {
 
 class Console;
+struct MazeEditor;
 
 // Both answer "show your menu again", whichever way the user leaves, so that the MZ
 // Editor menu is shown again.
 Done runNewMaze(Console& console);
 // Load Maze's file prompt shows the version under its first line.
 Done runLoadMaze(Console& console, std::string_view version);
+
+// One step of the edit loop: reads keys and mouse events until one that is an editor
+// command, applies it and returns without drawing.
+void editKey(Console& console, MazeEditor& editor);
 
 }  // namespace torvin

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "editor/maze_editor.h"
 #include "keys/key_codes.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
+#include "screens/maze_window.h"
 #include "screens/prompts.h"
 #include "terminal/console.h"
 
@@ -14,8 +16,6 @@ namespace {
 
 constexpr int kSizeItems = 2;
 constexpr int kBracketStep = 10;
-constexpr int kFrameCells = 35;
-constexpr int kFrameLines = 17;
 
 void printNumber(Console& console, int number, bool selected) {
   if (selected) console.print("[");
@@ -25,56 +25,45 @@ void printNumber(Console& console, int number, bool selected) {
 
 }  // namespace
 
-void SizeMenu::drawMazeSize(int rows, int columns) {
+void drawMazeSize(Console& console, const SizeMenu& menu, int rows, int columns) {
   console.clearScreen();
   console.print("\n  Maze Size: ");
-  printNumber(console, rows, cursor == 0);
+  printNumber(console, rows, menu.cursor == 0);
   console.print(" by ");
-  printNumber(console, columns, cursor == 1);
+  printNumber(console, columns, menu.cursor == 1);
   printRepeated(console, "\n", 2);
-  console.print("   ┌");
-  printRepeated(console, "─", kFrameCells);
-  console.print("┐\n");
-  for (int line = 0; line < kFrameLines; ++line) {
-    console.print("   │");
-    printRepeated(console, "  ", kFrameCells);
-    console.print("│\n");
-  }
-  console.print("   └");
-  printRepeated(console, "─", kFrameCells);
-  console.print("┘\n  ");
-  if (escaped) console.print("Quit to Menu? (y/n) ");
+  const MazeWindow frame(0, 0, Viewport(kEditorWindowRows, kEditorWindowColumns), ScrollFlags{});
+  frame.draw(console, nullptr, "", nullptr, "   ");
+  console.print(menu.escaped ? "\n  Quit to Menu? (y/n) " : "\n  ");
 }
 
-void SizeMenu::navigateSize(int& rows, int& columns) {
-  for (;;) {
-    int& size = cursor == 0 ? rows : columns;
-    switch (console.readKey()) {
-      case kEnter:
-        entered = true;
-        return;
-      case kEscape:
-        escaped = true;
-        return;
-      case kUp:
-        size = std::min(size + 1, kMaxMazeSide);
-        return;
-      case kDown:
-        size = std::max(size - 1, kMinMazeSide);
-        return;
-      case kLeft:
-      case kRight:
-        cursor = (cursor + 1) % kSizeItems;
-        return;
-      case kOpenBracket:
-        size = std::max(size - kBracketStep, kMinMazeSide);
-        return;
-      case kCloseBracket:
-        size = std::min(size + kBracketStep, kMaxMazeSide);
-        return;
-      default:
-        break;
-    }
+bool SizeMenu::applyKey(int key, int& rows, int& columns) {
+  int& size = cursor == 0 ? rows : columns;
+  switch (key) {
+    case kEnter:
+      entered = true;
+      return true;
+    case kEscape:
+      escaped = true;
+      return true;
+    case kUp:
+      size = std::min(size + 1, kMaxMazeSide);
+      return true;
+    case kDown:
+      size = std::max(size - 1, kMinMazeSide);
+      return true;
+    case kLeft:
+    case kRight:
+      cursor = (cursor + 1) % kSizeItems;
+      return true;
+    case kOpenBracket:
+      size = std::max(size - kBracketStep, kMinMazeSide);
+      return true;
+    case kCloseBracket:
+      size = std::min(size + kBracketStep, kMaxMazeSide);
+      return true;
+    default:
+      return false;
   }
 }
 

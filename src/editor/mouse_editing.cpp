@@ -4,7 +4,7 @@
 
 #include "editor/maze_editor.h"
 #include "keys/mouse_event.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 
 namespace torvin {
 
@@ -62,7 +62,7 @@ void MazeEditor::endStroke() {
 bool MazeEditor::wheel(int rowStep) {
   const int row = std::clamp(cursor / columns + rowStep, 0, rows - 1);
   cursor = cellIndex(row, cursor % columns);
-  centreRows(cursor, rows, columns);
+  viewport.recentreRows(cursor, rows, columns);
   return true;
 }
 

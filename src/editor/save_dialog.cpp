@@ -50,10 +50,10 @@ void reportFailure(Console& console, std::string_view failure) {
 
 enum class SaveOutcome { Saved, Declined, Failed };
 
-SaveOutcome saveUnder(const MazeEditor& editor, std::string_view name) {
+SaveOutcome saveUnder(Console& console, const MazeEditor& editor, std::string_view name) {
   const Result<std::string> location = saveLocationFor(name);
   if (!location.ok()) {
-    reportFailure(editor.console, location.reason());
+    reportFailure(console, location.reason());
     return SaveOutcome::Failed;
   }
   const std::string& path = location.value();
@@ -61,23 +61,22 @@ SaveOutcome saveUnder(const MazeEditor& editor, std::string_view name) {
     const Result<NewFileOutcome> created =
         writeNewMazeFile(path, editor.rows, editor.columns, editor.grid);
     if (!created.ok()) {
-      reportFailure(editor.console, created.reason());
+      reportFailure(console, created.reason());
       return SaveOutcome::Failed;
     }
     if (created.value() == NewFileOutcome::Created) return SaveOutcome::Saved;
     // Another program made the file meanwhile: it is asked about as any existing file is.
   }
-  if (!replaceConfirmed(editor.console)) return SaveOutcome::Declined;
+  if (!replaceConfirmed(console)) return SaveOutcome::Declined;
   const Result<> written = writeMazeFile(path, editor.rows, editor.columns, editor.grid);
   if (written.ok()) return SaveOutcome::Saved;
-  reportFailure(editor.console, written.reason());
+  reportFailure(console, written.reason());
   return SaveOutcome::Failed;
 }
 
 }  // namespace
 
-void runSaveDialog(const MazeEditor& editor, std::string_view defaultName) {
-  Console& console = editor.console;
+void runSaveDialog(Console& console, const MazeEditor& editor, std::string_view defaultName) {
   // The answer "y" ends the quit question's line; a note, if any, has a line of its own.
   console.print("y\n");
   if (const std::string note = saveNote(editor); !note.empty()) console.print(note + "\n");
@@ -87,7 +86,7 @@ void runSaveDialog(const MazeEditor& editor, std::string_view defaultName) {
     console.print("y\n  Type a File Name: ");
     std::string name = console.readLine(LineKind::Name);
     if (name.empty()) name = defaultName;
-    if (saveUnder(editor, name) == SaveOutcome::Saved) return;
+    if (saveUnder(console, editor, name) == SaveOutcome::Saved) return;
     console.print("  Try Another Name? (y/n) ");
     if (!readYesNo(console)) return;
   }

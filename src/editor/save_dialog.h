@@ -6,6 +6,7 @@
 
 namespace torvin {
 
+class Console;
 struct MazeEditor;
 
 inline constexpr std::string_view kNewMazeDefaultName = "noname.mz";
@@ -17,6 +18,6 @@ inline constexpr std::string_view kLoadedMazeDefaultName = "modified.mz";
 // defaultName. A file already there is replaced only after the user agrees; when they
 // do not, or a save fails (reported with its reason), the user may type another name.
 // Nothing more is printed after a successful save.
-void runSaveDialog(const MazeEditor& editor, std::string_view defaultName);
+void runSaveDialog(Console& console, const MazeEditor& editor, std::string_view defaultName);
 
 }  // namespace torvin

@@ -2,8 +2,8 @@
 #include "editor/save_note.h"
 
 #include "editor/maze_editor.h"
-#include "game/shortest_way.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
+#include "maze/shortest_way.h"
 
 namespace torvin {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/result.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 #include "terminal/session_end.h"
 
 namespace torvin {

@@ -6,6 +6,7 @@
 
 #include "game/maze_game.h"
 #include "game/play_game.h"
+#include "maze/border.h"
 #include "screens/file_prompt.h"
 
 namespace torvin {
@@ -13,9 +14,9 @@ namespace torvin {
 Done runCustomGame(Console& console, std::string_view version) {
   std::optional<ChosenMaze> chosen = askForMazeFile(console, version, unplayableReason);
   if (!chosen) return Done::ShowYourMenuAgain;
-  MazeGame game(console);
+  MazeGame game;
   game.loadMaze(chosen->path, std::move(chosen->maze));  // the check above made it playable
-  return playGame(game) == GameEnd::Won ? Done::EndToo : Done::ShowYourMenuAgain;
+  return playGame(console, game) == GameEnd::Won ? Done::EndToo : Done::ShowYourMenuAgain;
 }
 
 }  // namespace torvin

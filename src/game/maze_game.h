@@ -2,52 +2,29 @@
 // player.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "files/result.h"
-#include "game/play_stopwatch.h"
-#include "game/viewport.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
+#include "maze/viewport.h"
 
 namespace torvin {
 
-class Console;
+inline constexpr int kGameWindow = 19;  // the game shows 19 x 19 cells
 
-// Width in columns that a file name may take in the side panel, ellipsis included.
-inline constexpr int kGameNameColumns = 19;
-
-// The start and the exit as the border scan finds them; either may be missing.
-struct BorderCells {
-  std::optional<int> start;  // cell index of the last "#" on the border
-  std::optional<int> exit;   // cell index of the last open cell on the border
-};
-
-// Visits the left and right columns row by row, then the top and bottom rows column
-// by column; the last match of each kind wins, so a saved maze gives back its start
-// and exit whichever other border cells the file opens.
-BorderCells scanBorder(const Maze& maze);
-
-// Whether a maze can be played; the failure says why not.
-Result<> unplayableReason(const Maze& maze);
-
+// Plain state: keys change it, and the game screen draws it on a console of its own.
 struct MazeGame {
-  explicit MazeGame(Console& gameConsole);
-
   // Takes the maze, finds its start, its exit and the shortest way between them, and
-  // places the first window. The name shown is the part of displaySource after its
-  // last "/" or "\" (a path, or a level's name). False, with the game left unplayable,
-  // for a maze that unplayableReason refuses.
-  bool loadMaze(std::string_view displaySource, Maze maze);
+  // places the first window. `loadedAs` is what the maze was loaded as: a path, or a
+  // level's name. False, with the game left unplayable, for a maze that
+  // unplayableReason refuses.
+  bool loadMaze(std::string_view loadedAs, Maze maze);
 
   int cellIndex(int row, int column) const { return row * columns + column; }
   int playerRow() const { return position / columns; }
   int playerColumn() const { return position % columns; }
-
-  // Clears the console and draws the whole game screen; changes nothing.
-  void drawGame();
+  bool won() const { return position == exit; }
 
   // Applies one key as the console decodes it: an arrow (or H, P, K, M) steps the player
   // and the window follows, Escape raises `escaped`. False for any other key, which
@@ -60,30 +37,20 @@ struct MazeGame {
   char cellRight() const { return grid[position + 1]; }
   static void swapCells(char& first, char& second);
 
-  void waitForEnter();
-
-  Console& console;
   int rows = 0;
   int columns = 0;
   std::vector<char> grid;
   int moves = 0;
-  Viewport viewport;
+  Viewport viewport{kGameWindow, kGameWindow};
   ScrollFlags scrollFlags;
-  std::string fileName;  // already in the terminal's encoding and safe to print
+  std::string source;  // as given to loadMaze; the screen shows its last part
   int position = 0;
   int exit = -1;
-  bool escaped = false;    // from Escape until the quit question is answered
-  int shortestWay = -1;    // steps from the start to the exit; -1 when no way leads there
-  ActiveTimeSource clock;  // the console's active time unless a test sets its own
+  bool escaped = false;  // from Escape until the quit question is answered
+  int shortestWay = -1;  // steps from the start to the exit; -1 when no way leads there
 
  private:
   void moveTo(int target);
-  void drawTopFrame();
-  void drawWindowLines();
-  void drawBottomFrame();
-  void drawMazeRow(int& offset);
-  void drawBlankRow();
-  void drawPanel(int line);
 };
 
 }  // namespace torvin

@@ -8,7 +8,7 @@
 
 #include "files/atomic_file.h"
 #include "files/result.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 
 namespace torvin {
 

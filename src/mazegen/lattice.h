@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 
 namespace torvin {
 

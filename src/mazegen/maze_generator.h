@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 
 namespace torvin {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "files/result.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 
 namespace torvin {
 

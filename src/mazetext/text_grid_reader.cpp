@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/maze_game.h"
+#include "maze/border.h"
 #include "mazetext/text_grid.h"
 #include "text/byte_name.h"
 

@@ -1,5 +1,5 @@
 // Writing a maze's grid as text: "#", spaces, "S" and "E", one line a row.
-#include "game/maze_game.h"
+#include "maze/border.h"
 #include "mazetext/text_grid.h"
 
 namespace torvin {

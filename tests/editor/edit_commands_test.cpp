@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_fixture.h"
+#include "editor/maze_flows.h"
 #include "support/scripted_console.h"
 
 namespace torvin {
@@ -14,6 +15,7 @@ using testing::kNothingPlaced;
 using testing::kStartPlaced;
 using testing::Picture;
 using testing::pictureOf;
+using testing::ScriptedConsole;
 
 const Picture kWalls3{"111", "111", "111"};
 const Picture kWalls7(7, "1111111");
@@ -108,9 +110,11 @@ TEST(EditCommandsTest, InvertingTwiceRestoresTheBlock) {
   }
 }
 
+// The edit loop reads keys from the console as it decodes them.
 TEST(EditCommandsTest, PageDownInvertsA5x5BlockLikeCapitalQ) {
-  Editing e(kWalls7, 3, 3, "\x1b[6~");
-  e.s.run([&] { e.editor.editKey(); });
+  Editing e(kWalls7, 3, 3);
+  ScriptedConsole s("\x1b[6~");
+  s.run([&] { editKey(s.console(), e.editor); });
   EXPECT_EQ(pictureOf(e.editor),
             (Picture{"1111111", "1000001", "1000001", "1000001", "1000001", "1000001", "1111111"}));
 }
@@ -193,19 +197,21 @@ TEST(EditCommandsTest, TheWindowFollowsTheCursor) {
 }
 
 TEST(EditCommandsTest, KeysThatAreNoCommandsAreReadPast) {
-  Editing e(kWalls3, 1, 1, "hR5\r\x1b[5~");           // Page Up's code byte is 73 ("I"): no command
-  EXPECT_TRUE(e.s.run([&] { e.editor.editKey(); }));  // ran out of keys without returning
+  Editing e(kWalls3, 1, 1);
+  ScriptedConsole s("hR5\r\x1b[5~");  // Page Up's code byte is 73 ("I"): no command
+  EXPECT_TRUE(s.run([&] { editKey(s.console(), e.editor); }));  // ran out without returning
   EXPECT_EQ(pictureOf(e.editor), kWalls3);
   EXPECT_EQ(e.editor.cursor, 4);
   EXPECT_FALSE(e.editor.fastMode);
   EXPECT_FALSE(e.editor.escaped);
 
-  Editing more(kWalls3, 1, 1, "9Hr\x1b");
-  more.editor.editKey();
+  Editing more(kWalls3, 1, 1);
+  ScriptedConsole keys("9Hr\x1b");
+  editKey(keys.console(), more.editor);
   EXPECT_EQ(more.editor.cursor, 1);  // "H" moved up
-  more.editor.editKey();
+  editKey(keys.console(), more.editor);
   EXPECT_TRUE(more.editor.fastMode);
-  more.editor.editKey();
+  editKey(keys.console(), more.editor);
   EXPECT_TRUE(more.editor.escaped);
   EXPECT_EQ(more.editor.cursor, 1);
   EXPECT_EQ(pictureOf(more.editor), kWalls3);

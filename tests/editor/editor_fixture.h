@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "editor/maze_editor.h"
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 #include "screens/file_prompt.h"
 #include "support/maze_rows.h"
-#include "support/scripted_console.h"
 
 namespace torvin::testing {
 
@@ -46,11 +45,9 @@ inline void loadPicture(MazeEditor& editor, const Picture& picture,
 }
 
 // An editor on a maze picture with the cursor at (row, column). press() hands keys to
-// applyKey; keys given here are for the console, which editKey reads.
+// applyKey, each of which must be a command.
 struct Editing {
-  explicit Editing(const Picture& picture, int row = 0, int column = 0,
-                   const std::string& keys = "")
-      : s(keys), editor(s.console()) {
+  explicit Editing(const Picture& picture, int row = 0, int column = 0) {
     loadPicture(editor, picture);
     editor.cursor = editor.cellIndex(row, column);
   }
@@ -58,7 +55,6 @@ struct Editing {
     for (char key : keys)
       EXPECT_TRUE(editor.applyKey(key)) << key;
   }
-  ScriptedConsole s;
   MazeEditor editor;
 };
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_fixture.h"
+#include "editor/editor_screen.h"
 #include "editor/maze_size_screen.h"
+#include "keys/key_codes.h"
 #include "support/screen_text.h"
 #include "support/scripted_console.h"
 
@@ -39,9 +41,9 @@ const std::string kBlankLine = "   │" + spaces(70) + "│";
 template <typename Prepare>
 std::string drawn(Prepare prepare, ShowFileName showFileName = ShowFileName::No) {
   ScriptedConsole s("");
-  MazeEditor editor(s.console());
+  MazeEditor editor;
   prepare(editor);
-  editor.drawEditor(showFileName);
+  drawEditor(s.console(), editor, showFileName);
   std::vector<std::string> frames = s.frames();
   return frames.size() == 1 ? frames[0] : "";
 }
@@ -214,22 +216,29 @@ std::string sizeFrame(const std::string& sizeLine, const std::string& last = "  
 
 TEST(SizeScreenTest, FirstScreenAndTheQuitQuestion) {
   ScriptedConsole s("");
-  SizeMenu menu(s.console());
-  menu.drawMazeSize(3, 3);
+  SizeMenu menu;
+  drawMazeSize(s.console(), menu, 3, 3);
   s.console().flush();
   menu.cursor = 1;
   menu.escaped = true;
-  menu.drawMazeSize(40, 276);
+  drawMazeSize(s.console(), menu, 40, 276);
   auto frames = s.frames();
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0], sizeFrame("  Maze Size: [3] by 3"));
   EXPECT_EQ(frames[1], sizeFrame("  Maze Size: 40 by [276]", "  Quit to Menu? (y/n) "));
 }
 
+// Keys as the console gives them: an arrow is its code byte, the capital letter of that value,
+// after a prefix byte.
 TEST(SizeScreenTest, KeysChangeOnlyTheSelectedNumberWithinItsLimits) {
+  const std::string up(1, static_cast<char>(kUp));
+  const std::string down(1, static_cast<char>(kDown));
+  const std::string left(1, static_cast<char>(kLeft));
+  const std::string right(1, static_cast<char>(kRight));
+  const std::string prefix(1, static_cast<char>(kExtendedPrefix));
   struct Case {
     int cursor, rows, columns;
-    std::string keys;
+    std::string keys;  // all but the last do nothing
     int wantCursor, wantRows, wantColumns;
   };
   const Case cases[] = {
@@ -239,24 +248,27 @@ TEST(SizeScreenTest, KeysChangeOnlyTheSelectedNumberWithinItsLimits) {
       {0, 14, 3, "[", 0, 4, 3},
       {0, 13, 3, "[", 0, 3, 3},
       {0, 12, 3, "[", 0, 3, 3},
-      {0, 276, 3, "\x1b[A", 0, 276, 3},
-      {0, 3, 3, "\x1b[B", 0, 3, 3},
+      {0, 276, 3, prefix + up, 0, 276, 3},
+      {0, 3, 3, prefix + down, 0, 3, 3},
       {0, 5, 3, "H", 0, 6, 3},
       {0, 5, 3, "P", 0, 4, 3},
-      {1, 5, 3, "\x1b[A", 1, 5, 4},
+      {1, 5, 3, prefix + up, 1, 5, 4},
       {1, 5, 100, "]", 1, 5, 110},
-      {0, 5, 3, "\x1b[C", 1, 5, 3},
-      {1, 5, 3, "\x1b[D", 0, 5, 3},
+      {0, 5, 3, prefix + right, 1, 5, 3},
+      {1, 5, 3, prefix + left, 0, 5, 3},
       {0, 5, 3, "K", 1, 5, 3},
-      {0, 5, 3, "h 7p\x1b[6~]", 0, 15, 3},  // ignored keys, then "]"
+      {0, 5, 3, "h 7p" + prefix + "Q]", 0, 15, 3},  // Page Down's code byte is "Q": nothing
   };
   for (const Case& c : cases) {
-    ScriptedConsole s(c.keys);
-    SizeMenu menu(s.console());
+    SizeMenu menu;
     menu.cursor = c.cursor;
     int rows = c.rows;
     int columns = c.columns;
-    EXPECT_FALSE(s.run([&] { menu.navigateSize(rows, columns); })) << c.keys;
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+      const bool last = i + 1 == c.keys.size();
+      EXPECT_EQ(menu.applyKey(static_cast<signed char>(c.keys[i]), rows, columns), last)
+          << c.keys << " key " << i;
+    }
     EXPECT_EQ(menu.cursor, c.wantCursor) << c.keys;
     EXPECT_EQ(rows, c.wantRows) << c.keys << " from " << c.rows;
     EXPECT_EQ(columns, c.wantColumns) << c.keys << " from " << c.columns;
@@ -266,14 +278,13 @@ TEST(SizeScreenTest, KeysChangeOnlyTheSelectedNumberWithinItsLimits) {
 }
 
 TEST(SizeScreenTest, EnterAndEscapeOnlyRaiseTheirFlags) {
-  for (const char* keys : {"\r", "\x1b"}) {
-    ScriptedConsole s(keys);
-    SizeMenu menu(s.console());
+  for (int key : {kEnter, kEscape}) {
+    SizeMenu menu;
     int rows = 7;
     int columns = 9;
-    menu.navigateSize(rows, columns);
-    EXPECT_EQ(menu.entered, keys[0] == '\r');
-    EXPECT_EQ(menu.escaped, keys[0] != '\r');
+    EXPECT_TRUE(menu.applyKey(key, rows, columns));
+    EXPECT_EQ(menu.entered, key == kEnter);
+    EXPECT_EQ(menu.escaped, key == kEscape);
     EXPECT_EQ(rows * 100 + columns + menu.cursor * 10000, 709);
   }
 }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "editor/editor_fixture.h"
+#include "editor/editor_screen.h"
+#include "editor/maze_flows.h"
+#include "keys/mouse_event.h"
 #include "support/screen_text.h"
 #include "support/scripted_console.h"
 
@@ -20,8 +23,7 @@ using Picture = std::vector<std::string>;
 
 void placeCursor(MazeEditor& editor, int row, int column) {
   editor.cursor = editor.cellIndex(row, column);
-  editor.centreRows(editor.cursor, editor.rows, editor.columns);
-  editor.centreColumns(editor.cursor, editor.columns);
+  editor.viewport.recentreOn(editor.cursor, editor.rows, editor.columns);
 }
 
 struct Cell {
@@ -73,8 +75,7 @@ TEST(MouseEditingTest, ScreenPositionsMapToTheCellsDrawnThere) {
       {"10x50 line above", 10, 50, {5, 40}, 5, 7, std::nullopt},
   };
   for (const Case& c : cases) {
-    ScriptedConsole s("");
-    MazeEditor editor(s.console());
+    MazeEditor editor;
     editor.setUpMaze(c.rows, c.columns);
     placeCursor(editor, c.cursor.row, c.cursor.column);
     EXPECT_EQ(cellUnder(editor, c.screenColumn, c.screenRow), c.cell) << c.name;
@@ -119,10 +120,10 @@ TEST(MouseEditingTest, TheCursorIsFoundWhereEachRenditionDrawsIt) {
       const std::string name = std::to_string(c.rows) + "x" + std::to_string(c.columns) +
                                " rendition " + std::to_string(static_cast<int>(rendition));
       ScriptedConsole s("", rendition);
-      MazeEditor editor(s.console());
+      MazeEditor editor;
       editor.setUpMaze(c.rows, c.columns);
       placeCursor(editor, c.cursor.row, c.cursor.column);
-      editor.drawEditor(ShowFileName::No);
+      drawEditor(s.console(), editor, ShowFileName::No);
       const std::vector<std::string> frames = s.frames();
       ASSERT_EQ(frames.size(), 1u) << name;
       std::size_t lineStart = 0;
@@ -143,47 +144,45 @@ TEST(MouseEditingTest, TheCursorIsFoundWhereEachRenditionDrawsIt) {
   }
 }
 
-std::string sgr(int button, int column, int row, char final = 'M') {
+// A press as the terminal reports it: button 0 the left, 2 the right.
+std::string sgrPress(int button, int column, int row) {
   return "\x1b[<" + std::to_string(button) + ";" + std::to_string(column + 1) + ";" +
-         std::to_string(row + 1) + final;
+         std::to_string(row + 1) + "M";
 }
 
 // A 5 x 7 maze sits on screen rows 10 to 14, its columns from screen column 33.
-std::string at5x7(int button, int row, int column, char final = 'M') {
-  return sgr(button, 33 + 2 * column, 10 + row, final);
+MouseEvent at5x7(MouseAction action, int row, int column) {
+  return MouseEvent{action, 33 + 2 * column, 10 + row};
 }
 
-constexpr int kLeft = 0;
-constexpr int kRight = 2;
-constexpr int kDrag = 32;
-constexpr int kWheelUp = 64;
-constexpr int kWheelDown = 65;
+constexpr MouseAction kPress = MouseAction::LeftPress;
+constexpr MouseAction kDrag = MouseAction::LeftDrag;
+constexpr MouseAction kRightPress = MouseAction::RightPress;
+constexpr MouseAction kRelease = MouseAction::Release;
+constexpr MouseAction kWheelUp = MouseAction::WheelUp;
+constexpr MouseAction kWheelDown = MouseAction::WheelDown;
 
 const Picture kOpen5x7{"1111111", "1000001", "1000001", "1000001", "1111111"};
 
-// Runs editKey until the keys run out; returns the editor's state after each return.
+// Applies the events in turn; keeps the editor's state after each that the edit loop
+// redraws the screen for.
 struct MouseEditing {
-  explicit MouseEditing(const std::string& input, const Picture& picture = kOpen5x7)
-      : s(input), editor(s.console()) {
+  explicit MouseEditing(const std::vector<MouseEvent>& events, const Picture& picture = kOpen5x7) {
     loadPicture(editor, picture);
-    s.run([this] {
-      for (;;) {
-        editor.editKey();
-        pictures.push_back(pictureOf(editor));
-        cursors.push_back(Cell{editor.cursor / editor.columns, editor.cursor % editor.columns});
-      }
-    });
+    for (const MouseEvent& event : events) {
+      if (!editor.applyMouse(event)) continue;
+      pictures.push_back(pictureOf(editor));
+      cursors.push_back(Cell{editor.cursor / editor.columns, editor.cursor % editor.columns});
+    }
   }
-  ScriptedConsole s;
   MazeEditor editor;
-  std::vector<Picture> pictures;  // one per return of editKey, so one per redraw
+  std::vector<Picture> pictures;  // one per redraw
   std::vector<Cell> cursors;
 };
 
 TEST(MouseEditingTest, APressTogglesItsCellAndADragPaintsThatValueOnInnerCells) {
-  MouseEditing m(at5x7(kLeft, 2, 2) + at5x7(kLeft | kDrag, 2, 3) + at5x7(kLeft | kDrag, 2, 3) +
-                 at5x7(kLeft | kDrag, 2, 6) + at5x7(kLeft | kDrag, 3, 4) + at5x7(kLeft, 3, 4, 'm') +
-                 at5x7(kLeft | kDrag, 1, 1));
+  MouseEditing m({at5x7(kPress, 2, 2), at5x7(kDrag, 2, 3), at5x7(kDrag, 2, 3), at5x7(kDrag, 2, 6),
+                  at5x7(kDrag, 3, 4), at5x7(kRelease, 3, 4), at5x7(kDrag, 1, 1)});
   const std::vector<Picture> want{
       {"1111111", "1000001", "1010001", "1000001", "1111111"},
       {"1111111", "1000001", "1011001", "1000001", "1111111"},
@@ -197,13 +196,13 @@ TEST(MouseEditingTest, APressTogglesItsCellAndADragPaintsThatValueOnInnerCells) 
 }
 
 TEST(MouseEditingTest, AStrokeFromAWallPaintsPassagesAndOneFromTheBorderOnlyPlacesTheStart) {
-  MouseEditing walls(at5x7(kLeft, 1, 1) + at5x7(kLeft | kDrag, 1, 2) + at5x7(kLeft, 1, 2, 'm'),
+  MouseEditing walls({at5x7(kPress, 1, 1), at5x7(kDrag, 1, 2), at5x7(kRelease, 1, 2)},
                      {"1111111", "1101111", "1111111", "1111111", "1111111"});
   EXPECT_EQ(pictureOf(walls.editor),
             (Picture{"1111111", "1001111", "1111111", "1111111", "1111111"}));
 
-  MouseEditing border(at5x7(kLeft, 0, 3) + at5x7(kLeft | kDrag, 1, 3) + at5x7(kLeft | kDrag, 2, 3) +
-                      at5x7(kLeft, 2, 3, 'm'));
+  MouseEditing border(
+      {at5x7(kPress, 0, 3), at5x7(kDrag, 1, 3), at5x7(kDrag, 2, 3), at5x7(kRelease, 2, 3)});
   EXPECT_EQ(pictureOf(border.editor),
             (Picture{"111s111", "1000001", "1000001", "1000001", "1111111"}));
   EXPECT_EQ(border.editor.placed, testing::kStartPlaced);
@@ -211,19 +210,19 @@ TEST(MouseEditingTest, AStrokeFromAWallPaintsPassagesAndOneFromTheBorderOnlyPlac
 }
 
 TEST(MouseEditingTest, PressesMoveTheCursorAndTheWindowStays) {
-  MouseEditing small(at5x7(kRight, 3, 5) + at5x7(kRight, 3, 5, 'm'));
+  MouseEditing small({at5x7(kRightPress, 3, 5), at5x7(kRelease, 3, 5)});
   EXPECT_EQ(small.cursors, (std::vector<Cell>{{3, 5}}));
   EXPECT_EQ(pictureOf(small.editor), kOpen5x7);
 
   // On a scrolled maze the cell at the window's corner becomes the cursor, and the
-  // window does not move under the mouse.
-  ScriptedConsole s(sgr(kRight, 5, 4) + sgr(kLeft, 74, 20));
-  MazeEditor editor(s.console());
+  // window does not move under the mouse. The edit loop takes the mouse from the console.
+  ScriptedConsole s(sgrPress(2, 5, 4) + sgrPress(0, 74, 20));
+  MazeEditor editor;
   editor.setUpMaze(40, 50);
   placeCursor(editor, 30, 40);
-  editor.editKey();
+  editKey(s.console(), editor);
   EXPECT_EQ(editor.cursor, editor.cellIndex(22, 15));
-  editor.editKey();
+  editKey(s.console(), editor);
   EXPECT_EQ(editor.cursor, editor.cellIndex(38, 49));
   EXPECT_EQ(editor.grid[editor.cursor], kEditorStart);  // a left press on the border places
   EXPECT_EQ(editor.placed, testing::kStartPlaced);
@@ -232,31 +231,28 @@ TEST(MouseEditingTest, PressesMoveTheCursorAndTheWindowStays) {
 }
 
 TEST(MouseEditingTest, TheWheelMovesTheCursorThreeRowsAndTheWindowFollows) {
-  ScriptedConsole s(sgr(kWheelDown, 40, 12) + sgr(kWheelDown, 0, 0) + sgr(kWheelUp, 40, 12));
-  MazeEditor editor(s.console());
+  MazeEditor editor;
   editor.setUpMaze(40, 50);
   placeCursor(editor, 8, 20);
-  editor.editKey();
+  EXPECT_TRUE(editor.applyMouse(MouseEvent{kWheelDown, 40, 12}));
   EXPECT_EQ(editor.cursor, editor.cellIndex(11, 20));
   EXPECT_EQ(editor.viewport.top, 3);
-  editor.editKey();
+  EXPECT_TRUE(editor.applyMouse(MouseEvent{kWheelDown, 0, 0}));
   EXPECT_EQ(editor.cursor, editor.cellIndex(14, 20));
-  editor.editKey();
+  EXPECT_TRUE(editor.applyMouse(MouseEvent{kWheelUp, 40, 12}));
   EXPECT_EQ(editor.cursor, editor.cellIndex(11, 20));
   EXPECT_EQ(editor.viewport.top, 3);
 
-  ScriptedConsole edge(sgr(kWheelUp, 40, 12));
-  MazeEditor top(edge.console());
+  MazeEditor top;
   top.setUpMaze(40, 50);
   placeCursor(top, 1, 20);
-  top.editKey();
+  EXPECT_TRUE(top.applyMouse(MouseEvent{kWheelUp, 40, 12}));
   EXPECT_EQ(top.cursor, top.cellIndex(0, 20));
 }
 
 TEST(MouseEditingTest, PressesOffTheMazeAreIgnoredWithoutARedraw) {
-  MouseEditing m(at5x7(kLeft, 0, -1) + at5x7(kLeft, -1, 0) + at5x7(kRight, 5, 0) +
-                 sgr(kLeft, 4, 4) + sgr(kLeft, 20, 1) + at5x7(kLeft | kDrag, 2, 2) +
-                 sgr(1, 40, 12));
+  MouseEditing m({at5x7(kPress, 0, -1), at5x7(kPress, -1, 0), at5x7(kRightPress, 5, 0),
+                  MouseEvent{kPress, 4, 4}, MouseEvent{kPress, 20, 1}, at5x7(kDrag, 2, 2)});
   EXPECT_TRUE(m.pictures.empty());
   EXPECT_EQ(pictureOf(m.editor), kOpen5x7);
 }
@@ -264,13 +260,13 @@ TEST(MouseEditingTest, PressesOffTheMazeAreIgnoredWithoutARedraw) {
 // The flows draw the editor's question with drawEditor, so the screen alone decides.
 TEST(MouseEditingTest, TheEditorScreenReportsTheMouseAndItsQuestionDoesNot) {
   ScriptedConsole s("");
-  MazeEditor editor(s.console());
+  MazeEditor editor;
   editor.setUpMaze(5, 7);
   EXPECT_FALSE(s.console().reportingMouse());
-  editor.drawEditor(ShowFileName::No);
+  drawEditor(s.console(), editor, ShowFileName::No);
   EXPECT_TRUE(s.console().reportingMouse());
   editor.escaped = true;
-  editor.drawEditor(ShowFileName::No);
+  drawEditor(s.console(), editor, ShowFileName::No);
   EXPECT_FALSE(s.console().reportingMouse());
 }
 

@@ -3,7 +3,6 @@
 
 #include "editor/editor_fixture.h"
 #include "keys/mouse_event.h"
-#include "support/scripted_console.h"
 
 namespace torvin {
 namespace {

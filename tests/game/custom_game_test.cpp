@@ -192,11 +192,11 @@ TEST_P(WinLineTest, FollowsTheCongratulationOnTheLastLine) {
   const WinLine& c = GetParam();
   TypingClock typing(c.typing);
   ScriptedConsole s(typing.keys());
-  MazeGame game(s.console());
+  MazeGame game;
   ASSERT_TRUE(game.loadMaze("winding.mz", testing::mazeFromRows(kWindingRows)));
-  game.clock = [&] { return typing.timeAt(s.bytesRead()); };
+  const ActiveTimeSource clock = [&] { return typing.timeAt(s.bytesRead()); };
   GameEnd end = GameEnd::Quit;
-  EXPECT_FALSE(s.run([&] { end = playGame(game); })) << c.name;
+  EXPECT_FALSE(s.run([&] { end = playGame(s.console(), game, clock); })) << c.name;
   EXPECT_EQ(end, GameEnd::Won) << c.name;
   const std::string tail =
       renderText("┘  Congratulation! You find exit!\n  ", Rendition::Cp949) + c.line;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 #include "support/maze_rows.h"
 
 namespace torvin::testing {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/game_fixtures.h"
+#include "game/game_screen.h"
 #include "game/maze_game.h"
 #include "support/scripted_console.h"
 #include "text/glyphs.h"
@@ -92,10 +93,10 @@ void expectColumnPlan(const std::string& screen) {
 std::string drawn(const Maze& maze, const std::string& path = "maze.mz",
                   void (*change)(MazeGame&) = nullptr) {
   ScriptedConsole s("");
-  MazeGame game(s.console());
+  MazeGame game;
   EXPECT_TRUE(game.loadMaze(path, maze));
   if (change != nullptr) change(game);
-  game.drawGame();
+  drawGame(s.console(), game);
   return s.frames().at(0);
 }
 
@@ -209,6 +210,15 @@ TEST(GameScreenTest, DownArrowWhileRowsLieBelowAndMovesCounted) {
   e.location = "X= 0, Y= 24";
   e.moves = 12345;
   EXPECT_EQ(screen, expectedScreen(e));
+}
+
+TEST(GameScreenTest, ShowsTheLastPathPartCutToNineteenColumns) {
+  const Maze maze = testing::walledMaze(5, 5, 2, 0, 2, 4);
+  const std::string frame = "\xA6\xA2  File Name: ";  // the right frame before it
+  EXPECT_NE(drawn(maze, "/tmp/mazes\\a_very_long_maze_name.mz")
+                .find(frame + "a_very_long_maze_\xA1\xA6\n"),
+            std::string::npos);
+  EXPECT_NE(drawn(maze, "Level 3").find(frame + "Level 3\n"), std::string::npos);
 }
 
 TEST(GameScreenTest, QuitQuestionFollowsTheBottomCorner) {

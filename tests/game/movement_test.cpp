@@ -4,12 +4,9 @@
 #include "game/game_fixtures.h"
 #include "game/maze_game.h"
 #include "keys/key_codes.h"
-#include "support/scripted_console.h"
 
 namespace torvin {
 namespace {
-
-using testing::ScriptedConsole;
 
 // The keys as the console decodes them: an arrow is the code byte of its sequence,
 // which is also the capital letter of that value.
@@ -52,8 +49,7 @@ class MovementTest : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(MovementTest, ActsOnArrowsAndEscapeOnly) {
   const MoveCase& c = GetParam();
-  ScriptedConsole s("");
-  MazeGame game(s.console());
+  MazeGame game;
   ASSERT_TRUE(game.loadMaze("m.mz", c.maze));
   std::vector<char> before = game.grid;
   const int start = game.position;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 
 namespace torvin::probe {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mazefile/maze.h"
+#include "maze/maze.h"
 
 namespace torvin::testing {
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "game/maze_game.h"
+#include "maze/border.h"
 #include "mazefile/maze_file.h"
 
 namespace torvin::testing {

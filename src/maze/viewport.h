@@ -3,8 +3,6 @@
 
 namespace torvin {
 
-inline constexpr int kGameWindow = 19;  // the game shows 19 x 19 cells
-
 // The directions in which a maze is larger than its window, so that the window scrolls;
 // set once with the maze and fixed after.
 struct ScrollFlags {
@@ -15,21 +13,29 @@ struct ScrollFlags {
   bool operator==(const ScrollFlags&) const = default;
 };
 
-// All bounds inclusive. A direction in which the maze fits the window keeps its
+// All bounds inclusive. The window's size is fixed when it is made: bottom - top and
+// right - left never change. A direction in which the maze fits the window keeps its
 // starting bounds, which the scroll arrows rely on.
 struct Viewport {
   int top = 0;
-  int bottom = kGameWindow - 1;
+  int bottom;
   int left = 0;
-  int right = kGameWindow - 1;
+  int right;
 
-  Viewport() = default;
   Viewport(int windowRows, int windowColumns) : bottom(windowRows - 1), right(windowColumns - 1) {}
 
-  // Keeps the row of position in the window's middle except near the maze's
-  // top and bottom; does nothing when the maze has at most windowRows rows.
-  void recentreRows(int position, int rows, int columns, int windowRows = kGameWindow);
-  void recentreColumns(int position, int columns, int windowColumns = kGameWindow);
+  int windowRows() const { return bottom - top + 1; }
+  int windowColumns() const { return right - left + 1; }
+  // The directions in which a maze of rows x columns is larger than this window.
+  ScrollFlags scrollFlagsFor(int rows, int columns) const;
+
+  // Keeps the row of cell index `position` in the window's middle except near the maze's
+  // top and bottom; does nothing when the maze has no more rows than the window.
+  void recentreRows(int position, int rows, int columns);
+  // The same for the columns.
+  void recentreColumns(int position, int columns);
+  // Both: the window on a cell that may lie anywhere.
+  void recentreOn(int position, int rows, int columns);
 };
 
 // Blank cells before a maze of `cells` cells centred in a window of `window`; the
@@ -37,9 +43,5 @@ struct Viewport {
 inline int centringMargin(int cells, int window) {
   return cells < window ? (window - cells + 1) / 2 : 0;
 }
-
-// The window of `window` cells over `cells` cells that keeps cell p in its middle
-// where the edges allow; first and last are left alone when the maze fits.
-void recentre(int p, int cells, int window, int& first, int& last);
 
 }  // namespace torvin

@@ -1,12 +1,13 @@
 // The shortest way from start to exit under the player's moves, on mazes drawn as pictures.
-#include "game/shortest_way.h"
+#include "maze/shortest_way.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "game/game_fixtures.h"
-#include "game/maze_game.h"
+#include "maze/border.h"
 
 namespace torvin {
 namespace {
@@ -17,15 +18,36 @@ struct WayCase {
   std::optional<int> steps;
 };
 
+// Each step of the way goes to a neighbour in the grid, never through a row's end, and
+// into a cell that is not a wall.
+void expectStepsOfThePlayer(const Maze& maze, const std::vector<int>& way) {
+  for (std::size_t i = 1; i < way.size(); ++i) {
+    const int from = way[i - 1];
+    const int to = way[i];
+    const int rows = std::abs(to / maze.columns - from / maze.columns);
+    const int columns = std::abs(to % maze.columns - from % maze.columns);
+    EXPECT_EQ(rows + columns, 1) << "step " << i;
+    EXPECT_NE(maze.grid[static_cast<std::size_t>(to)], kWallCell) << "step " << i;
+  }
+}
+
 class ShortestWayTest : public ::testing::TestWithParam<WayCase> {};
 
-TEST_P(ShortestWayTest, CountsTheStepsOfTheShortestWay) {
+TEST_P(ShortestWayTest, CountsTheStepsOfTheShortestWayAndGivesItsCells) {
   const WayCase& c = GetParam();
   BorderCells border = scanBorder(c.maze);
   ASSERT_TRUE(border.start && border.exit) << c.name;
   EXPECT_EQ(shortestWay(c.maze.rows, c.maze.columns, c.maze.grid, *border.start, *border.exit),
             c.steps)
       << c.name;
+  const std::optional<std::vector<int>> way =
+      shortestWayCells(c.maze.rows, c.maze.columns, c.maze.grid, *border.start, *border.exit);
+  ASSERT_EQ(way.has_value(), c.steps.has_value()) << c.name;
+  if (!way) return;
+  ASSERT_EQ(way->size(), static_cast<std::size_t>(*c.steps) + 1) << c.name;
+  EXPECT_EQ(way->front(), *border.start) << c.name;
+  EXPECT_EQ(way->back(), *border.exit) << c.name;
+  expectStepsOfThePlayer(c.maze, *way);
 }
 
 using testing::mazeFromRows;
@@ -50,12 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
                 274 + 136 * 275 + 1}),
     [](const ::testing::TestParamInfo<WayCase>& tested) { return std::string(tested.param.name); });
 
+TEST(ShortestWayTest, TheOnlyWayComesBackCellByCell) {
+  // Down the left, along the bottom corridor and up to the exit; the top corridor is a dead end.
+  const Maze maze = mazeFromRows({"11111111", "#0001000", "10111101", "10000001", "11111111"});
+  auto at = [](int row, int column) { return row * 8 + column; };
+  EXPECT_EQ(shortestWayCells(maze.rows, maze.columns, maze.grid, at(1, 0), at(1, 7)),
+            (std::vector<int>{at(1, 0), at(1, 1), at(2, 1), at(3, 1), at(3, 2), at(3, 3), at(3, 4),
+                              at(3, 5), at(3, 6), at(2, 6), at(1, 6), at(1, 7)}));
+  EXPECT_EQ(shortestWayCells(maze.rows, maze.columns, maze.grid, at(1, 2), at(1, 2)),
+            std::vector<int>{at(1, 2)});
+}
+
 TEST(ShortestWayTest, RefusesCellsAndGridsThatDoNotFit) {
   Maze maze = mazeFromRows({"111", "#00", "111"});
   EXPECT_EQ(shortestWay(3, 3, maze.grid, 3, 5), 2);
   EXPECT_EQ(shortestWay(3, 3, maze.grid, 3, 9), std::nullopt);
   EXPECT_EQ(shortestWay(3, 3, maze.grid, -1, 5), std::nullopt);
   EXPECT_EQ(shortestWay(3, 4, maze.grid, 3, 5), std::nullopt);
+  EXPECT_EQ(shortestWayCells(3, 3, maze.grid, 3, 9), std::nullopt);
+  EXPECT_EQ(shortestWayCells(3, 4, maze.grid, 3, 5), std::nullopt);
 }
 
 }  // namespace
