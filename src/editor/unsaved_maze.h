@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/result.h"
+#include "base/result.h"
 #include "maze/maze.h"
 #include "terminal/session_end.h"
 

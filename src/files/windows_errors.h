@@ -1,7 +1,7 @@
 // Windows error codes as errno values, so that failures read the same as on other systems.
 #pragma once
 
-#include "files/result.h"
+#include "base/result.h"
 
 namespace torvin {
 

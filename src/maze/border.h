@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "files/result.h"
+#include "base/result.h"
 #include "maze/maze.h"
 
 namespace torvin {

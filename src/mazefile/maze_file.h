@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "files/atomic_file.h"
-#include "files/result.h"
 #include "maze/maze.h"
 
 namespace torvin {

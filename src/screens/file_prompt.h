@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/result.h"
+#include "base/result.h"
 #include "maze/maze.h"
 
 namespace torvin {
