@@ -1,6 +1,7 @@
 // The page in headless Chromium: menus, a game won, a maze brought in and played, the editor
 // with keys and the mouse, saves kept in storage across a reload and a closed tab, a download
-// compared with the Linux build's file, Exit, and the frame's glyphs in their cells.
+// compared with the Linux build's file, Exit, the frame's glyphs in their cells, and mazes
+// shared as links and brought in from links, codes and text grids.
 import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
@@ -559,8 +560,9 @@ function dropFile(page, name, text) {
   }, name, text);
 }
 
+// Polled on a timer: a tab in the background draws no animation frames.
 function statusIncludes(page, text) {
-  return page.waitForFunction((text) => document.getElementById('status').textContent.includes(text), {}, text);
+  return page.waitForFunction((text) => document.getElementById('status').textContent.includes(text), {polling: 100}, text);
 }
 
 // SMALL_MAZE as a text grid, and the keys that win it.
@@ -593,9 +595,14 @@ describe('links and codes in the page', () => {
     assert.equal(Buffer.from(stored['/home/player/map/shared.mz']).toString(), SMALL_MAZE + '\n');
     assert.equal(await page.evaluate(() => location.href), address, 'the fragment is cleared');
     await keys(page, SMALL_WAY, 'Congratulation! You find exit!');
+    // Typed into the address bar of a tab in play, the link leaves its game alone.
+    await first.evaluate((fragment) => { location.hash = fragment; }, link.slice(address.length));
+    await statusIncludes(first, 'shared-2.mz is in your map folder: choose New Game, then Custom Game');
+    assert.equal(await first.evaluate(() => location.hash), '');
+    assert.match((await screenText(first)).join('\n'), /New Game {4}│/);
     await page.reload();
     await waitForText(page, 'New Game    │', 15000);
-    assert.equal(Object.keys(await storedFiles(page)).length, 2, 'a reload brings in nothing more');
+    assert.equal(Object.keys(await storedFiles(page)).length, 2, 'the same maze again, and a reload, bring in nothing more');
     assert.deepEqual([...first.errors, ...page.errors], []);
     await context.close();
   });
