@@ -207,12 +207,13 @@ test-web-storage: build-web-cmake/CMakeCache.txt
 	cd web && TORVIN_FILE_SYSTEM=$(CURDIR)/build-web-cmake/web/memory_file_system/memory_file_system.cjs \
 	  node --test test/storage.test.mjs
 
-# The page in headless Chromium; the Linux build writes the maze files it is compared with.
-# The share code's browser side is tested in a module of its own, built beside the site.
+# The page in headless Chromium; the Linux build writes the maze files and share codes it is
+# compared with.
 test-web: web game
+	cmake --build build -j $(JOBS) --target share_code_filter
 	$(MAKE) --no-print-directory test-web-storage
 	cd web && TORVIN_SITE=$(CURDIR)/$(WEB_SITE) \
-	  TORVIN_SHARE_CODE_CHECK=$(CURDIR)/build-web-cmake/web/share_code_check \
+	  TORVIN_SHARE_CODE_FILTER=$(CURDIR)/build/share_code_filter \
 	  node --test --test-concurrency=1 test/page.test.mjs test/share_code.test.mjs
 
 bench-web: web

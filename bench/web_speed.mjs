@@ -58,12 +58,9 @@ async function openPage(recordFiles) {
   return {page, context, files, settledAt};
 }
 
-async function transferredSizes() {
-  const {context, files} = await openPage(true);
-  await context.close();
-  let plain = 0, gzipped = 0;
-  console.log('Transferred files (bytes, gzip -9):');
-  for (const path of [...new Set(files)].sort()) {
+// The files' sizes, each and in total, from `plain` and `gzipped` bytes on.
+async function listSizes(paths, plain = 0, gzipped = 0) {
+  for (const path of paths) {
     const bytes = await readFile(join(site, path === '/' ? 'index.html' : path));
     const packed = gzipSync(bytes, {level: 9}).length;
     plain += bytes.length;
@@ -72,6 +69,16 @@ async function transferredSizes() {
   }
   console.log(`  ${'total'.padEnd(28)} ${String(plain).padStart(8)} ${String(gzipped).padStart(8)}` +
               ` (${(gzipped / 1024).toFixed(0)} KiB gzipped; goal under 300 KB)`);
+  return {plain, gzipped};
+}
+
+async function transferredSizes() {
+  const {context, files} = await openPage(true);
+  await context.close();
+  console.log('Transferred files (bytes, gzip -9):');
+  const {plain, gzipped} = await listSizes([...new Set(files)].sort());
+  console.log('and with the maze codecs, fetched for a link, a share or a converted file:');
+  await listSizes(['/maze_codecs_module.js', '/maze_codecs_module.wasm'], plain, gzipped);
 }
 
 async function loadTimes() {

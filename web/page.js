@@ -4,6 +4,7 @@ import createTorvin from './torvin.js';
 import {HomeStore} from './home_store.js';
 import {KeptMazes} from './kept_mazes.js';
 import {setUpControls} from './page_controls.js';
+import {bringInLinkedMaze, customGameKeys, watchForLinks} from './maze_links.js';
 
 const HOME = '/home/player';
 const SAVE_FOLDER = HOME + '/map';
@@ -152,6 +153,7 @@ async function start() {
   const notice = storageNotice();
   const store = new HomeStore(HOME, notice.files);
   const kept = new KeptMazes(store, SAVE_FOLDER, notice.maze);
+  let typeAhead = null;  // keys for the main menu, once it waits for the player
   const module = await createTorvin({
     pty: slave,
     workingCopy: kept,
@@ -160,6 +162,11 @@ async function start() {
       if (timeoutMs < 0 && drawn.drawFast) {
         afterNextRender(terminal, drawn.drawFast);
         drawn.drawFast = null;
+      }
+      if (timeoutMs < 0 && typeAhead !== null) {
+        const typed = typeAhead;
+        setTimeout(() => terminal.input(typed));
+        typeAhead = null;
       }
       kept.folderStored(store.storeChanges());
       return null;
@@ -176,6 +183,13 @@ async function start() {
     printErr: (text) => console.warn(text),
   });
   const say = setUpControls({terminal, store, saveFolder: SAVE_FOLDER, module});
+  // A player following a link expects to play its maze: it opens in the Custom Game.
+  const linked = await bringInLinkedMaze(store, SAVE_FOLDER);
+  if (linked !== null) {
+    typeAhead = customGameKeys(linked);
+    say(`${linked}, the maze of the link, is in your map folder, opened in the Custom Game.`);
+  }
+  watchForLinks(store, SAVE_FOLDER, say);
 
   // What storage refused is tried again when another tab may have made room, and now and then.
   const storeAgain = () => {

@@ -1,5 +1,7 @@
 // The controls around the terminal: mazes from the computer (a button or a drop), saved mazes
-// downloaded, and the pad for touch screens.
+// downloaded or shared as links, and the pad for touch screens.
+import {fileOfCode, fileOfTextGrid, mazeFile} from './maze_codecs.js';
+import {shareMaze} from './maze_links.js';
 
 const PAD_KEYS = {
   up: '\x1b[A', down: '\x1b[B', right: '\x1b[C', left: '\x1b[D',
@@ -11,6 +13,26 @@ const PAD_KEYS = {
 function safeName(name) {
   const base = name.split(/[\\/]/).pop().replace(/[\x00-\x1f\x7f]/g, '').trim();
   return base === '' || base === '.' || base === '..' ? 'maze.mz' : base;
+}
+
+// A name ending in ".mz" in place of the file's own extension, for a maze converted from it.
+function mazeName(name) {
+  const dot = name.lastIndexOf('.');
+  return (dot > 0 ? name.slice(0, dot) : name) + '.mz';
+}
+
+// A file brought in as the maze file it holds: a maze file as it is (one named .mz even when
+// the game will not read it, so that the game says why), a share code or link and a text grid
+// converted by the program's own codecs. Gives {name, bytes}, or {reason} why the code or,
+// for a file that is no maze file either, the grid was refused.
+async function asMazeFile(name, bytes) {
+  if (name.toLowerCase().endsWith('.mz')) return {name, bytes};
+  const text = new TextDecoder().decode(bytes);
+  let converted;
+  if (/^\s*TM\d/.test(text) || text.includes('#maze=')) converted = await fileOfCode(bytes);
+  else if ((await mazeFile(bytes)).file) return {name, bytes};
+  else converted = await fileOfTextGrid(bytes);
+  return converted.reason ? converted : {name: mazeName(name), bytes: converted.file};
 }
 
 function mazeFiles(FS, folder) {
@@ -39,21 +61,59 @@ function download(name, bytes) {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
+// A button that lists the saved mazes (`kind`-toggle, its list `kind`-list) and calls `chosen`
+// with the one chosen: its path and the name shown.
+function savedMazeMenu(kind, FS, saveFolder, terminal, chosen) {
+  const toggle = document.getElementById(`${kind}-toggle`);
+  const list = document.getElementById(`${kind}-list`);
+  const closeList = () => {
+    list.hidden = true;
+    toggle.setAttribute('aria-expanded', 'false');
+    terminal.focus();
+  };
+  toggle.addEventListener('click', () => {
+    if (!list.hidden) return closeList();
+    list.replaceChildren();
+    const files = mazeFiles(FS, saveFolder);
+    if (files.length === 0) list.append('No saved mazes yet.');
+    for (const file of files) {
+      const item = document.createElement('button');
+      item.type = 'button';
+      item.setAttribute('role', 'menuitem');
+      item.textContent = file.shown;
+      item.addEventListener('click', () => {
+        closeList();
+        chosen(file);
+      });
+      list.append(item);
+    }
+    list.hidden = false;
+    toggle.setAttribute('aria-expanded', 'true');
+  });
+}
+
 export function setUpControls({terminal, store, saveFolder, module}) {
   const status = document.getElementById('status');
   const say = (text) => { status.textContent = text; };
 
   async function bringIn(files) {
     const names = [];
+    const refused = [];
     for (const file of files) {
-      const bytes = new Uint8Array(await file.arrayBuffer());
-      const path = store.addFile(saveFolder, safeName(file.name), bytes);
+      const maze = await asMazeFile(safeName(file.name), new Uint8Array(await file.arrayBuffer()));
+      if (maze.reason) {
+        refused.push(`${file.name} was not opened: ${maze.reason}.`);
+        continue;
+      }
+      const path = store.addFile(saveFolder, maze.name, maze.bytes);
       names.push(path.slice(saveFolder.length + 1));
     }
+    const said = [...refused];
     if (names.length > 0) {
-      say(`${names.join(', ')} is in your map folder: type its name at a file prompt ` +
-          '(Tab completes it).');
+      said.unshift(`${names.join(', ')} is in your map folder: type its name at a file prompt ` +
+                   '(Tab completes it).');
     }
+    if (said.length > 0) say(said.join(' '));
     terminal.focus();
   }
 
@@ -68,31 +128,13 @@ export function setUpControls({terminal, store, saveFolder, module}) {
     bringIn([...event.dataTransfer.files]);
   });
 
-  const toggle = document.getElementById('download-toggle');
-  const list = document.getElementById('download-list');
-  const closeList = () => {
-    list.hidden = true;
-    toggle.setAttribute('aria-expanded', 'false');
+  savedMazeMenu('download', module.FS, saveFolder, terminal,
+    (file) => download(file.shown.split('/').pop(), module.FS.readFile(file.path)));
+  savedMazeMenu('share', module.FS, saveFolder, terminal,
+    (file) => shareMaze(file.shown, module.FS.readFile(file.path), say));
+  document.getElementById('share-close').addEventListener('click', () => {
+    document.getElementById('share-panel').hidden = true;
     terminal.focus();
-  };
-  toggle.addEventListener('click', () => {
-    if (!list.hidden) return closeList();
-    list.replaceChildren();
-    const files = mazeFiles(module.FS, saveFolder);
-    if (files.length === 0) list.append('No saved mazes yet.');
-    for (const file of files) {
-      const item = document.createElement('button');
-      item.type = 'button';
-      item.setAttribute('role', 'menuitem');
-      item.textContent = file.shown;
-      item.addEventListener('click', () => {
-        download(file.shown.split('/').pop(), module.FS.readFile(file.path));
-        closeList();
-      });
-      list.append(item);
-    }
-    list.hidden = false;
-    toggle.setAttribute('aria-expanded', 'true');
   });
 
   const pad = document.getElementById('touch-pad');

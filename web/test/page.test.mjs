@@ -1,6 +1,7 @@
 // The page in headless Chromium: menus, a game won, a maze brought in and played, the editor
 // with keys and the mouse, saves kept in storage across a reload and a closed tab, a download
-// compared with the Linux build's file, Exit, and the frame's glyphs in their cells.
+// compared with the Linux build's file, Exit, the frame's glyphs in their cells, and mazes
+// shared as links and brought in from links, codes and text grids.
 import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
@@ -19,6 +20,8 @@ const SITE = process.env.TORVIN_SITE || join(root, 'build-web');
 const LINUX_TORVIN = process.env.TORVIN_LINUX || join(root, 'build/torvin');
 // 5 x 5: start at the left of row 1, exit at the right of row 3.
 const SMALL_MAZE = '1 1 5 5\n15#0311130111110415';
+// Its share code as the Linux build makes it.
+const SMALL_MAZE_CODE = 'TM1-AAAbTB-xSTNUMFQwVTDlMjRVNjA2NDQ0NjAEAQMTQ1MA';
 const UP = '\x1b[A', DOWN = '\x1b[B', RIGHT = '\x1b[C', LEFT = '\x1b[D', ESCAPE = '\x1b';
 
 let server;
@@ -41,15 +44,16 @@ after(async () => {
 
 // A page of its own storage (a fresh browser context), loaded up to the main menu, with
 // `browserSide` run in it before its scripts. Errors in the page fail the test that made it.
-async function openPage(context, browserSide) {
+// `fragment` and `screen`, when given, are the address's fragment and the screen loaded up to.
+async function openPage(context, browserSide, fragment = '', screen = 'New Game    │') {
   context = context || await chromium.browser.createBrowserContext();
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.setViewport({width: 1000, height: 700});
   if (browserSide) await page.evaluateOnNewDocument(browserSide);
-  await page.goto(address);
-  await waitForText(page, 'New Game    │', 15000);
+  await page.goto(address + fragment);
+  await waitForText(page, screen, 15000);
   return page;
 }
 
@@ -545,6 +549,101 @@ describe('the page', () => {
       await page.browserContext().close();
     });
   }
+});
+
+// A file brought in by the drop of a file of that name and text.
+function dropFile(page, name, text) {
+  return page.evaluate((name, text) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([text], name));
+    document.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
+  }, name, text);
+}
+
+// Polled on a timer: a tab in the background draws no animation frames.
+function statusIncludes(page, text) {
+  return page.waitForFunction((text) => document.getElementById('status').textContent.includes(text), {polling: 100}, text);
+}
+
+// SMALL_MAZE as a text grid, and the keys that win it.
+const SMALL_GRID = '#####\nS   #\n### #\n### E\n#####\n';
+const SMALL_WAY = RIGHT + RIGHT + RIGHT + DOWN + DOWN + RIGHT;
+
+describe('links and codes in the page', () => {
+  it('shares a saved maze as a link that a fresh tab opens under a free name, in the game', async () => {
+    const sharing = await openPage();
+    await sharing.browserContext().overridePermissions(address, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await dropFile(sharing, 'small.mz', SMALL_MAZE);
+    await statusIncludes(sharing, 'small.mz is in your map folder');
+    await sharing.click('#share-toggle');
+    await (await sharing.waitForSelector('#share-list button ::-p-text(small.mz)')).click();
+    await sharing.waitForSelector('#share-panel:not([hidden])');
+    const link = await sharing.$eval('#share-link', (field) => field.value);
+    assert.match(link, new RegExp(`^${address}#maze=TM1-[A-Za-z0-9_-]+$`));
+    assert.equal(await sharing.evaluate(() => navigator.clipboard.readText()), link);
+    assert.match(await sharing.$eval('#share-said', (said) => said.textContent), /^Link to small\.mz, copied:$/);
+    await sharing.browserContext().close();
+
+    // A browser where shared.mz is taken: the link's maze is saved beside it and played.
+    const context = await chromium.browser.createBrowserContext();
+    const first = await openPage(context);
+    await dropFile(first, 'shared.mz', SMALL_MAZE + '\n');
+    await statusIncludes(first, 'shared.mz is in');
+    const page = await openPage(context, null, link.slice(address.length), 'File Name: shared-2.mz');
+    const stored = await storedFiles(page);
+    assert.equal(Buffer.from(stored['/home/player/map/shared-2.mz']).toString(), SMALL_MAZE);
+    assert.equal(Buffer.from(stored['/home/player/map/shared.mz']).toString(), SMALL_MAZE + '\n');
+    assert.equal(await page.evaluate(() => location.href), address, 'the fragment is cleared');
+    await keys(page, SMALL_WAY, 'Congratulation! You find exit!');
+    // Typed into the address bar of a tab in play, the link leaves its game alone.
+    await first.evaluate((fragment) => { location.hash = fragment; }, link.slice(address.length));
+    await statusIncludes(first, 'shared-2.mz is in your map folder: choose New Game, then Custom Game');
+    assert.equal(await first.evaluate(() => location.hash), '');
+    assert.match((await screenText(first)).join('\n'), /New Game {4}│/);
+    await page.reload();
+    await waitForText(page, 'New Game    │', 15000);
+    assert.equal(Object.keys(await storedFiles(page)).length, 2, 'the same maze again, and a reload, bring in nothing more');
+    assert.deepEqual([...first.errors, ...page.errors], []);
+    await context.close();
+  });
+
+  it('says on the page why a bad link is refused, and saves nothing', async () => {
+    const code = SMALL_MAZE_CODE;
+    for (const [fragment, reason] of [
+      [`#maze=${code.slice(0, -4)}`, 'Maze code cut short or damaged'],
+      [`#maze=TM2-${code.slice(4)}`, 'Unknown version of maze code (TM2)'],
+      ['#maze=hello', 'Not a maze code'],
+    ]) {
+      const page = await openPage(null, null, fragment);
+      assert.equal(await page.$eval('#link-problem', (problem) => (problem.hidden ? '' : problem.textContent)),
+        `The maze in this link could not be opened: ${reason}.`);
+      assert.deepEqual(await storedFiles(page), {});
+      assert.equal(await page.evaluate(() => location.hash), fragment);
+      assert.deepEqual(page.errors, []);
+      await page.browserContext().close();
+    }
+  });
+
+  it('opens a text grid and a file holding a code or a link, and refuses a faulty grid with its place', async () => {
+    const page = await openPage();
+    const grid = join(work, 'grid.txt');
+    await writeFile(grid, SMALL_GRID);
+    await (await page.$('#open-maze')).uploadFile(grid);
+    await statusIncludes(page, 'grid.mz is in your map folder');
+    await dropFile(page, 'code.txt', `Try this one:\n${address}#maze=${SMALL_MAZE_CODE}\n`);
+    await statusIncludes(page, 'code.mz is in your map folder');
+    await dropFile(page, 'bad.txt', SMALL_GRID.replace('S   #', 'S x #'));
+    await statusIncludes(page, 'bad.txt was not opened: line 2, column 3');
+    const stored = await storedFiles(page);
+    assert.deepEqual(Object.keys(stored).sort(), ['/home/player/map/code.mz', '/home/player/map/grid.mz']);
+    assert.equal(Buffer.from(stored['/home/player/map/code.mz']).toString(), SMALL_MAZE);
+    await keys(page, '\r', 'ＮＥＷ  ＧＡＭＥ');
+    await keys(page, DOWN + '\r', 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
+    await keys(page, 'grid.mz\r', 'File Name: grid.mz');
+    await keys(page, SMALL_WAY, 'Congratulation! You find exit!');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
 });
 
 async function waitForFile(path) {

@@ -1,8 +1,10 @@
-// The share code's browser side in headless Chromium: codes made by the Linux build open here
-// to the same bytes, the page's own codes open again, and cut, doubled, mis-sized and
-// inflating-past-their-size codes are refused as the Linux build refuses them.
+// The share code's browser side in headless Chromium, as the page's scripts call it: codes
+// made by the Linux build open here to the same bytes and the page's codes open there, the
+// page's own codes open again, and cut, doubled, mis-sized and inflating-past-their-size codes
+// are refused as the Linux build refuses them.
 import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -10,8 +12,8 @@ import {serveSite} from '../tools/site_server.mjs';
 import {launchBrowser} from '../tools/browser.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const CHECK = process.env.TORVIN_SHARE_CODE_CHECK ||
-    join(root, 'build-web-cmake/web/share_code_check');
+const SITE = process.env.TORVIN_SITE || join(root, 'build-web');
+const LINUX_FILTER = process.env.TORVIN_SHARE_CODE_FILTER || join(root, 'build/share_code_filter');
 // Level 3 of seed 1 as the editor saves it (multipliers 101 and 202): the SHA-256 of its 2006
 // bytes, and its code as the Linux build makes it with zlib. The unit tests open the page's
 // code of the same file, whose deflated bytes differ from these.
@@ -34,16 +36,24 @@ let chromium;
 let page;
 
 before(async () => {
-  server = await serveSite(CHECK);
+  server = await serveSite(SITE);
   const address = `http://127.0.0.1:${server.address().port}/`;
   chromium = await launchBrowser();
   page = await chromium.browser.newPage();
-  await page.goto(address + 'share_code_check.js');  // any page of the server's origin will do
+  await page.goto(address + 'maze_codecs.js');  // any page of the server's origin will do
   await page.evaluate(async (address) => {
-    const {default: createShareCodeCheck} = await import(address + 'share_code_check.js');
-    const check = await createShareCodeCheck();
-    window.shareCode = (name, text) =>
-      check.ccall(`torvin_check_${name}`, 'string', ['string'], [text], {async: true});
+    const codecs = await import(address + 'maze_codecs.js');
+    // Files travel as one character a byte; answers come as "code ...", "file ..." or "error ...".
+    const bytes = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
+    const text = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join('');
+    window.shareCode = async (name, input) => {
+      if (name === 'encode') {
+        const made = await codecs.codeOfFile(bytes(input));
+        return made.reason ? `error ${made.reason}` : `code ${made.code}`;
+      }
+      const opened = await codecs.fileOfCode(input);
+      return opened.reason ? `error ${opened.reason}` : `file ${text(opened.file)}`;
+    };
   }, address);
 });
 
@@ -56,6 +66,13 @@ function shareCode(name, text) {
   return page.evaluate((name, text) => window.shareCode(name, text), name, text);
 }
 
+// The Linux build's share code filter on the input, its output as one character a byte.
+function linux(mode, input) {
+  const run = spawnSync(LINUX_FILTER, [mode], {input: Buffer.from(input, 'latin1')});
+  if (run.status !== 0) throw new Error(`share_code_filter ${mode}: ${run.stderr}`);
+  return run.stdout.toString('latin1');
+}
+
 describe('share codes in the page', () => {
   it('opens a code made by the Linux build to the same bytes', async () => {
     const opened = await shareCode('decode', LINUX_CODE);
@@ -63,6 +80,15 @@ describe('share codes in the page', () => {
     const file = opened.slice('file '.length);
     assert.equal(createHash('sha256').update(file).digest('hex'), LEVEL_FILE_SHA256);
     assert.equal(await shareCode('decode', `https://torvin.invalid/#maze=${LINUX_CODE}\n`), opened);
+  });
+
+  it('makes codes that the Linux build opens, and opens the codes it makes now, to the same bytes', async () => {
+    const level = (await shareCode('decode', LINUX_CODE)).slice('file '.length);
+    for (const file of [level, '1 1 5 5\n15#0311130111110415']) {
+      const made = (await shareCode('encode', file)).slice('code '.length);
+      assert.equal(linux('decode', made), file);
+      assert.equal(await shareCode('decode', linux('encode', file)), `file ${file}`);
+    }
   });
 
   it('makes codes of letters, digits, - and _ that open to the same bytes', async () => {
