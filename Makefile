@@ -213,7 +213,7 @@ test-web: web game
 	$(MAKE) --no-print-directory test-web-storage
 	cd web && TORVIN_SITE=$(CURDIR)/$(WEB_SITE) \
 	  TORVIN_SHARE_CODE_CHECK=$(CURDIR)/build-web-cmake/web/share_code_check \
-	  node --test --test-concurrency=1 test/page.test.mjs test/share_code.test.mjs
+	  node --test --test-concurrency=1 test/page.test.mjs test/phone.test.mjs test/share_code.test.mjs
 
 bench-web: web
 	node bench/web_speed.mjs $(WEB_SITE)
