@@ -6,6 +6,7 @@ import {KeptMazes} from './kept_mazes.js';
 import {setUpControls} from './page_controls.js';
 import {setUpPhoneView} from './phone_view.js';
 import {setUpTouchInput} from './touch_input.js';
+import {keepSiteOffline} from './offline.js';
 
 const HOME = '/home/player';
 const SAVE_FOLDER = HOME + '/map';
@@ -204,6 +205,7 @@ async function start() {
   say('');
 }
 
+keepSiteOffline();
 document.getElementById('start-again').addEventListener('click', () => location.reload());
 start().catch((error) => {
   document.getElementById('status').textContent = `TORVIN could not start: ${error}`;

@@ -1,9 +1,10 @@
 // The page on a phone in headless Chromium: readable upright and on its side with the maze
 // window and its panel in view, swipes that win a level, the editor drawn and saved with the pad
-// and taps.
+// and taps, and the site kept for visits without a connection, replaced by a new version.
 import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdtemp, rm} from 'node:fs/promises';
+import {spawnSync} from 'node:child_process';
+import {appendFile, cp, mkdtemp, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -208,5 +209,66 @@ describe('the page on a phone', () => {
     }), ['│■■■│', '│■■■■■│']);
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
+  });
+
+  it('reloads and plays with the network off after one visit', async () => {
+    const {server, address} = await serve(SITE);
+    const page = await openPhone(ON_ITS_SIDE, address);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+    server.closeAllConnections();
+    server.close();
+    await page.reload();
+    await waitForText(page, 'New Game    │', 15000);
+    await tapPadKeys(page, ['enter', 'enter', 'enter'], 'Total Moves: 0');
+    const way = shortestWay(readGameWindow(await screenCells(page)));
+    await page.evaluate((keys) => window.torvin.terminal.input(keys), way.join(''));
+    await waitForText(page, 'Congratulation! You find exit!');
+    await page.waitForFunction(() => window.torvin.drawn.settled);
+    assert.equal(await page.evaluate(() => window.torvin.drawn.renderer), 'webgl', 'the renderer came from the kept copy');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  it('replaces the kept site with a new version whole, once the old one\'s pages are gone', async () => {
+    const folder = join(work, 'site');
+    await cp(SITE, folder, {recursive: true});
+    const {address} = await serve(folder);
+    const context = await chromium.browser.createBrowserContext();
+    const kept = (page) => page.evaluate(async () => ({
+      caches: await caches.keys(),
+      css: await (await fetch('page.css')).text(),
+    }));
+    let page = await openPhone(UPRIGHT, address, context);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+    const first = await kept(page);
+    assert.equal(first.caches.length, 1);
+    await page.close();
+
+    await appendFile(join(folder, 'page.css'), '/* the new version */\n');
+    const made = spawnSync('python3', [join(root, 'tools/make_service_worker.py'), join(root, 'web/service_worker.js'), folder]);
+    assert.equal(made.status, 0, String(made.stderr));
+
+    // The next visit is served the old version whole while the new one is fetched beside it.
+    page = await openPhone(UPRIGHT, address, context);
+    await page.waitForSelector('#new-version:not([hidden])', {timeout: 30000});
+    const during = await kept(page);
+    assert.equal(during.css, first.css);
+    assert.equal(during.caches.length, 2);
+    await page.close();
+
+    let after;
+    for (let attempt = 0; attempt < 50; ++attempt) {
+      page = await openPhone(UPRIGHT, address, context);
+      after = await kept(page);
+      if (after.css !== first.css) break;
+      await page.close();
+      await new Promise((done) => setTimeout(done, 100));
+    }
+    assert.match(after.css, /the new version/);
+    assert.equal(after.caches.length, 1);
+    assert.notEqual(after.caches[0], first.caches[0]);
+    await tapPadKeys(page, ['enter', 'enter', 'enter'], 'Total Moves: 0');
+    assert.deepEqual(page.errors, []);
+    await context.close();
   });
 });
