@@ -95,13 +95,12 @@ export function setUpPhoneView({terminal, stage}) {
     holder.style.transform = `translateX(${Math.round(margin - view.firstColumn * cellWidth - 6)}px)`;
   };
 
-  // The zoomed view where the whole screen's text would be smaller than readable; the stage is
-  // measured again after the page's layout has changed for it.
+  // The zoomed view where the whole screen's width would make its text smaller than readable.
+  // The width alone decides: the zoomed view's panel takes height from the stage, never width,
+  // so the choice holds once made. The stage is measured again after the layout has changed.
   const fit = () => {
     const cellWidth = screen.offsetWidth / COLUMNS;
-    const cellHeight = screen.offsetHeight / ROWS;
-    const whole = terminal.options.fontSize * Math.min(stage.clientWidth / (cellWidth * COLUMNS),
-                                                       stage.clientHeight / (cellHeight * ROWS));
+    const whole = terminal.options.fontSize * stage.clientWidth / (cellWidth * COLUMNS);
     view.zoomed = whole < SMALLEST_READABLE;
     document.body.classList.toggle('zoomed', view.zoomed);
     if (view.zoomed) fitFont(terminal, screen, stage.clientWidth - 4, stage.clientHeight - 12, VIEW_COLUMNS, ROWS);
