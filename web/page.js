@@ -6,6 +6,7 @@ import {KeptMazes} from './kept_mazes.js';
 import {setUpControls} from './page_controls.js';
 import {setUpPhoneView} from './phone_view.js';
 import {setUpTouchInput} from './touch_input.js';
+import {setUpScreenReader} from './screen_reader.js';
 import {keepSiteOffline} from './offline.js';
 
 const HOME = '/home/player';
@@ -103,6 +104,7 @@ function openTerminal(stage) {
   fit();
   new ResizeObserver(fit).observe(stage);  // the window, a notice
   setUpTouchInput({terminal});
+  setUpScreenReader({terminal});
   terminal.focus();
   return {terminal, slave, drawn};
 }

@@ -1,6 +1,7 @@
 // The page on a phone in headless Chromium: readable upright and on its side with the maze
 // window and its panel in view, swipes that win a level, the editor drawn and saved with the pad
-// and taps, and the site kept for visits without a connection, replaced by a new version.
+// and taps, the site kept for visits without a connection and replaced by a new version, and what
+// a screen reader is told.
 import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
@@ -268,6 +269,30 @@ describe('the page on a phone', () => {
     assert.equal(after.caches.length, 1);
     assert.notEqual(after.caches[0], first.caches[0]);
     await tapPadKeys(page, ['enter', 'enter', 'enter'], 'Total Moves: 0');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  it('tells a screen reader the lines that changed, once its control is on, and keeps the choice', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    let page = await openPhone(ON_ITS_SIDE, site.address, context);
+    await page.click('#screen-reader');
+    const news = () => page.$eval('#screen-news', (region) => region.textContent);
+    await page.waitForFunction(() => document.querySelector('.xterm-accessibility-tree') !== null);
+    await tapPadKeys(page, ['down'], 'MZ Editor   │');
+    await page.waitForFunction(() => document.getElementById('screen-news').textContent.includes('(selected)'));
+    assert.equal(await news(), 'New Game\nMZ Editor (selected)');
+    await page.close();
+
+    page = await openPhone(ON_ITS_SIDE, site.address, context);
+    assert.equal(await page.$eval('#screen-reader', (button) => button.getAttribute('aria-pressed')), 'true');
+    await tapPadKeys(page, ['enter', 'enter', 'enter'], 'Total Moves: 0');
+    const way = shortestWay(readGameWindow(await screenCells(page)));
+    await page.evaluate((key) => window.torvin.terminal.input(key), way[0]);
+    await page.waitForFunction(() => document.getElementById('screen-news').textContent.includes('Total Moves: 1'));
+    assert.match(await news(), /Location: X= \d+, Y= \d+\nTotal Moves: 1/);
+    assert.match(await news(), /♂/, 'the marker\'s new row');
+    assert.equal(await page.$eval('.live-region', (region) => region.getAttribute('aria-live')), 'off');
     assert.deepEqual(page.errors, []);
     await context.close();
   });
