@@ -168,6 +168,27 @@ describe('the page on a phone', () => {
     await page.browserContext().close();
   });
 
+  it('walks on while a finger is held after a swipe, and stops when it is lifted', async () => {
+    const page = await openPhone(UPRIGHT);
+    await tapPadKeys(page, ['down', 'enter'], 'ＭＺ  ＥＤＩＴＯＲ');
+    await tapPadKeys(page, ['enter'], 'Maze Size: [3] by 3');
+    const {x, y} = await page.$eval('#stage', (stage) => {
+      const box = stage.getBoundingClientRect();
+      return {x: box.left + box.width / 2, y: box.top + box.height / 2};
+    });
+    await page.touchscreen.touchStart(x, y);
+    await page.touchscreen.touchMove(x, y - SWIPE_STEP - 4);  // one step up: 4 by 3
+    await waitForText(page, /Maze Size: \[(9|[1-9][0-9]+)\] by 3/);  // held: more steps
+    await page.touchscreen.touchEnd();
+    const size = async () => (await screenText(page)).join('\n').match(/Maze Size: \[(\d+)\]/)[1];
+    await new Promise((done) => setTimeout(done, 200));
+    const lifted = await size();
+    await new Promise((done) => setTimeout(done, 500));
+    assert.equal(await size(), lifted, 'no step after the finger is lifted');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
   it('draws with the editor\'s pad and a tap, and takes the name from the phone\'s keyboard', async () => {
     const page = await openPhone(UPRIGHT);
     await tapPadKeys(page, ['down', 'enter'], 'ＭＺ  ＥＤＩＴＯＲ');
