@@ -30,7 +30,7 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
-    const kept = await cache.match(request.mode === 'navigate' ? './' : request, {ignoreSearch: true});
+    const kept = await cache.match(request, {ignoreSearch: true});
     return kept || fetch(request);
   })());
 });

@@ -248,6 +248,8 @@ describe('the page on a phone', () => {
     await page.waitForFunction(() => window.torvin.drawn.settled);
     assert.equal(await page.evaluate(() => window.torvin.drawn.renderer), 'webgl', 'the renderer came from the kept copy');
     assert.deepEqual(page.errors, []);
+    await page.goto(address + 'licences/torvin.txt');  // another file of the site, as it is
+    assert.equal(await page.evaluate(() => document.contentType), 'text/plain');
     await page.browserContext().close();
   });
 
