@@ -109,5 +109,5 @@ export function setUpPhoneView({terminal, stage}) {
   };
 
   terminal.onRender(follow);
-  return {fit, view};
+  return {fit};
 }
