@@ -1,6 +1,7 @@
 // The terminal's size on the page: the whole 80 x 24 screen as large as the stage takes it, or,
 // where that would make the text too small to read (a phone held upright), a view of the part of
-// the screen in use at a readable size, with the maze screen's panel copied beside it as text.
+// the screen in use at a readable size (the game's maze window, the editor's cursor, else the
+// text), with the maze screens' panel copied under it as text.
 
 const COLUMNS = 80;
 const ROWS = 24;
@@ -9,7 +10,9 @@ const SMALLEST_READABLE = 12;  // CSS pixels of font size
 // columns 47 to 79; the view shows the window and a column either side of it.
 const VIEW_COLUMNS = 43;
 const PANEL_FROM = 45;
-const MAZE_TOP = 2;  // the line of the maze window's top
+const MAZE_TOP = 2;  // the line of the maze window's top on the game's screen
+const EDITOR_TOP = 3;  // and on the editor's, under its size and location lines
+const EDITOR_CURSOR = new Set(['●', '○', 'ⓢ', 'ⓔ']);
 
 // The font size, in half pixels, at which `columns` x `rows` cells fit `width` x `height`.
 function fitFont(terminal, screen, width, height, columns, rows) {
@@ -34,6 +37,19 @@ function isMazeScreen(buffer) {
   return top !== undefined && top.getCell(3)?.getChars() === '┌';
 }
 
+function isEditorScreen(buffer) {
+  return buffer.getLine(buffer.viewportY + EDITOR_TOP)?.getCell(3)?.getChars() === '┌';
+}
+
+// The column of the editor's cursor in its window, if it is on the screen.
+function editorCursorColumn(buffer) {
+  for (let y = EDITOR_TOP + 1; y < ROWS; ++y) {
+    const line = buffer.getLine(buffer.viewportY + y);
+    for (let x = 4; x < COLUMNS; ++x) if (EDITOR_CURSOR.has(line.getCell(x)?.getChars())) return x;
+  }
+  return -1;
+}
+
 // The column the screen's text is centred on: the middle of most lines' text, a corner's
 // version line or note aside.
 function middleColumn(buffer) {
@@ -47,11 +63,13 @@ function middleColumn(buffer) {
   return middles.length === 0 ? COLUMNS / 2 : middles[Math.floor(middles.length / 2)];
 }
 
-// The panel's lines, from the first with text to the last.
+// The panel's lines, from the first with text to the last: beside the game's window, above the
+// editor's.
 function panelText(buffer) {
   const lines = [];
-  for (let y = MAZE_TOP; y < ROWS; ++y) {
-    lines.push(buffer.getLine(buffer.viewportY + y).translateToString(true, PANEL_FROM).trimEnd());
+  const editor = isEditorScreen(buffer);
+  for (let y = editor ? 0 : MAZE_TOP; y < (editor ? EDITOR_TOP : ROWS); ++y) {
+    lines.push(buffer.getLine(buffer.viewportY + y).translateToString(true, editor ? 0 : PANEL_FROM).trimEnd());
   }
   while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
   while (lines.length > 0 && lines[0] === '') lines.shift();
@@ -68,8 +86,11 @@ export function setUpPhoneView({terminal, stage}) {
   // The first column shown in the zoomed view: the maze window on its screens, else the text
   // centred; and the cursor where a line is typed.
   const firstColumnFor = (buffer) => {
-    let first = isMazeScreen(buffer) ? 2 : Math.round(middleColumn(buffer) - VIEW_COLUMNS / 2);
-    if (lineText(buffer, buffer.cursorY).trim() !== '' && (buffer.cursorY === ROWS - 1 || !isMazeScreen(buffer))) {
+    const cursor = isEditorScreen(buffer) ? editorCursorColumn(buffer) : -1;
+    let first = cursor >= 0 ? cursor - Math.floor(VIEW_COLUMNS / 2)
+      : isMazeScreen(buffer) ? 2 : Math.round(middleColumn(buffer) - VIEW_COLUMNS / 2);
+    const framed = isMazeScreen(buffer) || isEditorScreen(buffer);
+    if (lineText(buffer, buffer.cursorY).trim() !== '' && (buffer.cursorY === ROWS - 1 || !framed)) {
       first = Math.min(first, buffer.cursorX);
       first = Math.max(first, buffer.cursorX - VIEW_COLUMNS + 1);
     }
@@ -78,7 +99,7 @@ export function setUpPhoneView({terminal, stage}) {
 
   const follow = () => {
     const buffer = terminal.buffer.active;
-    const maze = view.zoomed && isMazeScreen(buffer);
+    const maze = view.zoomed && (isMazeScreen(buffer) || isEditorScreen(buffer));
     panel.style.visibility = maze ? 'visible' : 'hidden';
     if (maze) {
       const text = panelText(buffer);

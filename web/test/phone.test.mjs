@@ -211,6 +211,11 @@ describe('the page on a phone', () => {
       return [11, 12, 13].map((y) => buffer.getLine(y).translateToString(true).replace(/ /g, ''));
     });
     assert.deepEqual(drawn, ['│■■■■■│', '│■■■│', '│■■■■○■│']);  // passages are blank
+    const shown = await page.evaluate(() => ({
+      fontSize: window.torvin.terminal.options.fontSize, panel: document.getElementById('panel-view').textContent,
+    }));
+    assert.ok(shown.fontSize >= 12, `font size ${shown.fontSize} with the editor's keys on the pad`);
+    assert.equal(shown.panel, 'Maze Size: 5 by 7\nLocation: X= 5, Y= 3');
 
     await tapPadKeys(page, ['escape'], 'Quit to Menu? (y/n)');
     await editorKeys('none');
