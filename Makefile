@@ -214,7 +214,7 @@ test-web: web game
 	$(MAKE) --no-print-directory test-web-storage
 	cd web && TORVIN_SITE=$(CURDIR)/$(WEB_SITE) \
 	  TORVIN_SHARE_CODE_FILTER=$(CURDIR)/build/share_code_filter \
-	  node --test --test-concurrency=1 test/page.test.mjs test/share_code.test.mjs
+	  node --test --test-concurrency=1 test/page.test.mjs test/phone.test.mjs test/share_code.test.mjs
 
 bench-web: web
 	node bench/web_speed.mjs $(WEB_SITE)

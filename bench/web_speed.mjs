@@ -1,5 +1,6 @@
 // The web page's speed in headless Chromium: what it transfers (gzipped), the time from the
-// start of a page load to the first menu on screen, and the time from an arrow key to the frame
+// start of a page load to the first menu on screen (a first visit, and from the copy the service
+// worker keeps), and the time from an arrow key to the frame
 // that shows it in the editor on a 276 x 276 maze. Prints figures; asserts nothing.
 //   node bench/web_speed.mjs build-web
 import {readFile} from 'node:fs/promises';
@@ -42,8 +43,8 @@ function watchFirstMenu() {
   requestAnimationFrame(watch);
 }
 
-async function openPage(recordFiles) {
-  const context = await chromium.browser.createBrowserContext();
+async function openPage(recordFiles, context = null) {
+  context = context || await chromium.browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({width: 1280, height: 800});
   await page.evaluateOnNewDocument(watchFirstMenu);
@@ -93,6 +94,23 @@ async function loadTimes() {
   console.log(`Page load to the first menu, ${LOADS} loads: median ${ms(percentile(times, 0.5))}, ` +
               `fastest ${ms(Math.min(...times))}, slowest ${ms(Math.max(...times))}; ` +
               `the faster renderer in place at ${ms(percentile(settled, 0.5))} (median)`);
+}
+
+// Loads served by the service worker from its copy of the site, after a visit that kept it.
+async function keptLoadTimes() {
+  const context = await chromium.browser.createBrowserContext();
+  const first = await openPage(false, context);
+  await first.page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+  await first.page.close();
+  const times = [];
+  for (let load = 0; load < LOADS; ++load) {
+    const {page} = await openPage(false, context);
+    times.push(await page.evaluate(() => window.firstMenuAt));
+    await page.close();
+  }
+  await context.close();
+  console.log(`Page load to the first menu from the kept copy, ${LOADS} loads: median ${ms(percentile(times, 0.5))}, ` +
+              `fastest ${ms(Math.min(...times))}, slowest ${ms(Math.max(...times))}`);
 }
 
 // Each key is typed at a moment spread over the frame after the one that showed the key before
@@ -161,6 +179,7 @@ async function keyToFrame() {
 try {
   await transferredSizes();
   await loadTimes();
+  await keptLoadTimes();
   await keyToFrame();
 } finally {
   await chromium.close();

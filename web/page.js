@@ -5,24 +5,14 @@ import {HomeStore} from './home_store.js';
 import {KeptMazes} from './kept_mazes.js';
 import {setUpControls} from './page_controls.js';
 import {bringInLinkedMaze, customGameKeys, watchForLinks} from './maze_links.js';
+import {setUpPhoneView} from './phone_view.js';
+import {setUpTouchInput} from './touch_input.js';
+import {setUpScreenReader} from './screen_reader.js';
+import {keepSiteOffline} from './offline.js';
 
 const HOME = '/home/player';
 const SAVE_FOLDER = HOME + '/map';
 const FONT = '"TORVIN Cells", monospace';
-
-// The largest font size at which the 80 x 24 screen fits the stage.
-function fitToStage(terminal, stage) {
-  const screen = terminal.element.querySelector('.xterm-screen');
-  for (let attempt = 0; attempt < 4; ++attempt) {
-    const scale = Math.min(stage.clientWidth / screen.offsetWidth,
-                           stage.clientHeight / screen.offsetHeight);
-    let size = Math.floor(terminal.options.fontSize * scale * 2) / 2;
-    if (scale < 1 && size === terminal.options.fontSize) size -= 0.5;
-    size = Math.max(6, size);
-    if (size === terminal.options.fontSize) return;
-    terminal.options.fontSize = size;
-  }
-}
 
 // A script of the site, loaded only when it is needed.
 function loadScript(source) {
@@ -103,16 +93,19 @@ function openTerminal(stage) {
     theme: {background: '#101418', foreground: '#e8e8e8', cursor: '#e8e8e8'},
   });
   terminal.open(document.getElementById('terminal'));
+  const {fit} = setUpPhoneView({terminal, stage});
   const drawn = {renderer: 'dom', settled: false};
   drawn.drawFast = () => drawFast(terminal, (renderer, settled) => {
     drawn.renderer = renderer;
     drawn.settled = settled === true;
-    fitToStage(terminal, stage);
+    fit();
   });
   const {master, slave} = openpty();
   master.activate(typedInPieces(terminal));
-  fitToStage(terminal, stage);
-  new ResizeObserver(() => fitToStage(terminal, stage)).observe(stage);  // the window, a notice
+  fit();
+  new ResizeObserver(fit).observe(stage);  // the window, a notice
+  setUpTouchInput({terminal});
+  setUpScreenReader({terminal});
   terminal.focus();
   return {terminal, slave, drawn};
 }
@@ -228,6 +221,7 @@ async function start() {
   say('');
 }
 
+keepSiteOffline();
 document.getElementById('start-again').addEventListener('click', () => location.reload());
 start().catch((error) => {
   document.getElementById('status').textContent = `TORVIN could not start: ${error}`;

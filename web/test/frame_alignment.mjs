@@ -5,26 +5,27 @@ const VERTICAL = new Set(['│', '┌', '┐', '└', '┘']);
 const HORIZONTAL = new Set(['─', '┌', '┐', '└', '┘']);
 
 // The problems found, as sentences; none when the frame lines up. The screenshot is kept at
-// `path` for a look.
-export async function frameAlignment(page, browser, path) {
-  const {clip, glyphs} = await page.evaluate(() => {
+// `path` for a look. Only `columns` of the screen are read, for a view that shows no more.
+export async function frameAlignment(page, browser, path, columns = {first: 0, count: 80}) {
+  const {clip, glyphs} = await page.evaluate(({first, count}) => {
     const {terminal} = window.torvin;
     const box = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
+    const cell = box.width / 80;
     const found = [];
     for (let row = 0; row < 24; ++row) {
       const line = terminal.buffer.active.getLine(row);
-      for (let column = 0; column < 80; ++column) {
+      for (let column = first; column + 2 <= first + count; ++column) {
         const glyph = line.getCell(column).getChars();
-        if ('─│┌┐└┘'.includes(glyph) && glyph !== '') found.push({glyph, row, column});
+        if ('─│┌┐└┘'.includes(glyph) && glyph !== '') found.push({glyph, row, column: column - first});
       }
     }
-    return {clip: {x: box.left, y: box.top, width: box.width, height: box.height}, glyphs: found};
-  });
+    return {clip: {x: box.left + first * cell, y: box.top, width: count * cell, height: box.height}, glyphs: found};
+  }, columns);
   // Taken as the page stands: a capture beyond the viewport resizes the window, and the
   // terminal with it, while the picture is taken.
   await page.screenshot({path, clip, captureBeyondViewport: false});
   const image = await inkOf(browser, path);
-  const cellWidth = image.width / 80;
+  const cellWidth = image.width / columns.count;
   const cellHeight = image.height / 24;
   const problems = [];
   const strokeColumns = new Map();  // column -> x of the vertical stroke

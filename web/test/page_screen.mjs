@@ -1,5 +1,7 @@
-// What the tests read of the page's screen beyond its text: its cells, where a text starts and
-// where a cell is for the mouse.
+// What the tests read of the page's screen beyond its text: its cells, where a text starts,
+// where a cell is for the mouse, and the way out of a game's maze.
+
+const UP = '\x1b[A', DOWN = '\x1b[B', RIGHT = '\x1b[C', LEFT = '\x1b[D';
 
 // Each line's cells by display column: a wide glyph's second cell is ''.
 export function screenCells(page) {
@@ -39,4 +41,48 @@ export async function cellCentre(page, column, row) {
     const box = screen.getBoundingClientRect();
     return {x: box.left + (column + 0.5) * box.width / 80, y: box.top + (row + 0.5) * box.height / 24};
   }, column, row);
+}
+
+// The level's grid as the game window shows it: its cells are two columns wide from column 5
+// of lines 4 to 22; walls are ■ and the player ♂.
+export function readGameWindow(cells) {
+  const grid = [];
+  for (let row = 3; row <= 21; ++row) {
+    const line = [];
+    for (let column = 0; column < 19; ++column) line.push(cells[row][5 + 2 * column]);
+    grid.push(line);
+  }
+  return grid;
+}
+
+// The arrow keys of a shortest way from the player to the exit, the open cell on the border of
+// the walls' bounding box.
+export function shortestWay(grid) {
+  let top = 99, bottom = -1, left = 99, right = -1, start;
+  grid.forEach((line, r) => line.forEach((cell, c) => {
+    if (cell === '♂') start = [r, c];
+    if (cell !== '■') return;
+    top = Math.min(top, r); bottom = Math.max(bottom, r);
+    left = Math.min(left, c); right = Math.max(right, c);
+  }));
+  const inside = (r, c) => r >= top && r <= bottom && c >= left && c <= right;
+  const onBorder = (r, c) => r === top || r === bottom || c === left || c === right;
+  const steps = [[-1, 0, UP], [1, 0, DOWN], [0, -1, LEFT], [0, 1, RIGHT]];
+  const came = new Map([[start.join(), null]]);
+  const queue = [start];
+  while (queue.length > 0) {
+    const [r, c] = queue.shift();
+    if (onBorder(r, c) && (r !== start[0] || c !== start[1])) {
+      const way = [];
+      for (let at = `${r},${c}`; came.get(at); at = came.get(at).from) way.unshift(came.get(at).key);
+      return way;
+    }
+    for (const [dr, dc, key] of steps) {
+      const next = [r + dr, c + dc];
+      if (!inside(...next) || grid[next[0]][next[1]] === '■' || came.has(next.join())) continue;
+      came.set(next.join(), {from: `${r},${c}`, key});
+      queue.push(next);
+    }
+  }
+  throw new Error('no way to the exit on the screen');
 }

@@ -1,0 +1,134 @@
+// The terminal's size on the page: the whole 80 x 24 screen as large as the stage takes it, or,
+// where that would make the text too small to read (a phone held upright), a view of the part of
+// the screen in use at a readable size (the game's maze window, the editor's cursor, else the
+// text), with the maze screens' panel copied under it as text.
+
+const COLUMNS = 80;
+const ROWS = 24;
+const SMALLEST_READABLE = 12;  // CSS pixels of font size
+// The maze window takes columns 3 to 43 of the game's and the editor's screens, their panel
+// columns 47 to 79; the view shows the window and a column either side of it.
+const VIEW_COLUMNS = 43;
+const PANEL_FROM = 45;
+const MAZE_TOP = 2;  // the line of the maze window's top on the game's screen
+const EDITOR_TOP = 3;  // and on the editor's, under its size and location lines
+const EDITOR_CURSOR = new Set(['●', '○', 'ⓢ', 'ⓔ']);
+
+// The font size, in half pixels, at which `columns` x `rows` cells fit `width` x `height`.
+function fitFont(terminal, screen, width, height, columns, rows) {
+  for (let attempt = 0; attempt < 4; ++attempt) {
+    const cellWidth = screen.offsetWidth / COLUMNS;
+    const cellHeight = screen.offsetHeight / ROWS;
+    const scale = Math.min(width / (cellWidth * columns), height / (cellHeight * rows));
+    let size = Math.floor(terminal.options.fontSize * scale * 2) / 2;
+    if (scale < 1 && size === terminal.options.fontSize) size -= 0.5;
+    size = Math.max(6, size);
+    if (size === terminal.options.fontSize) return;
+    terminal.options.fontSize = size;
+  }
+}
+
+function lineText(buffer, y) {
+  return buffer.getLine(buffer.viewportY + y).translateToString(true);
+}
+
+function isMazeScreen(buffer) {
+  const top = buffer.getLine(buffer.viewportY + MAZE_TOP);
+  return top !== undefined && top.getCell(3)?.getChars() === '┌';
+}
+
+function isEditorScreen(buffer) {
+  return buffer.getLine(buffer.viewportY + EDITOR_TOP)?.getCell(3)?.getChars() === '┌';
+}
+
+// The column of the editor's cursor in its window, if it is on the screen.
+function editorCursorColumn(buffer) {
+  for (let y = EDITOR_TOP + 1; y < ROWS; ++y) {
+    const line = buffer.getLine(buffer.viewportY + y);
+    for (let x = 4; x < COLUMNS; ++x) if (EDITOR_CURSOR.has(line.getCell(x)?.getChars())) return x;
+  }
+  return -1;
+}
+
+// The column the screen's text is centred on: the middle of most lines' text, a corner's
+// version line or note aside.
+function middleColumn(buffer) {
+  const middles = [];
+  for (let y = 0; y < ROWS; ++y) {
+    const text = lineText(buffer, y);
+    const first = text.search(/\S/);
+    if (first >= 0) middles.push((first + text.length) / 2);
+  }
+  middles.sort((a, b) => a - b);
+  return middles.length === 0 ? COLUMNS / 2 : middles[Math.floor(middles.length / 2)];
+}
+
+// The panel's lines, from the first with text to the last: beside the game's window, above the
+// editor's.
+function panelText(buffer) {
+  const lines = [];
+  const editor = isEditorScreen(buffer);
+  for (let y = editor ? 0 : MAZE_TOP; y < (editor ? EDITOR_TOP : ROWS); ++y) {
+    lines.push(buffer.getLine(buffer.viewportY + y).translateToString(true, editor ? 0 : PANEL_FROM).trimEnd());
+  }
+  while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
+  while (lines.length > 0 && lines[0] === '') lines.shift();
+  const indent = Math.min(...lines.filter((line) => line !== '').map((line) => line.search(/\S/)));
+  return lines.map((line) => line.slice(indent)).join('\n');
+}
+
+export function setUpPhoneView({terminal, stage}) {
+  const holder = terminal.element.parentElement;
+  const screen = terminal.element.querySelector('.xterm-screen');
+  const panel = document.getElementById('panel-view');
+  const view = {zoomed: false, firstColumn: 0};
+
+  // The first column shown in the zoomed view: the maze window on its screens, else the text
+  // centred; and the cursor where a line is typed.
+  const firstColumnFor = (buffer) => {
+    const cursor = isEditorScreen(buffer) ? editorCursorColumn(buffer) : -1;
+    let first = cursor >= 0 ? cursor - Math.floor(VIEW_COLUMNS / 2)
+      : isMazeScreen(buffer) ? 2 : Math.round(middleColumn(buffer) - VIEW_COLUMNS / 2);
+    const framed = isMazeScreen(buffer) || isEditorScreen(buffer);
+    if (lineText(buffer, buffer.cursorY).trim() !== '' && (buffer.cursorY === ROWS - 1 || !framed)) {
+      first = Math.min(first, buffer.cursorX);
+      first = Math.max(first, buffer.cursorX - VIEW_COLUMNS + 1);
+    }
+    return Math.max(0, Math.min(COLUMNS - VIEW_COLUMNS, first));
+  };
+
+  const follow = () => {
+    const buffer = terminal.buffer.active;
+    const maze = view.zoomed && (isMazeScreen(buffer) || isEditorScreen(buffer));
+    panel.style.visibility = maze ? 'visible' : 'hidden';
+    if (maze) {
+      const text = panelText(buffer);
+      if (panel.textContent !== text) panel.textContent = text;
+    }
+    if (!view.zoomed) {
+      holder.style.transform = '';
+      return;
+    }
+    view.firstColumn = firstColumnFor(buffer);
+    const cellWidth = screen.offsetWidth / COLUMNS;
+    const shown = VIEW_COLUMNS * cellWidth;
+    const margin = Math.max(0, (stage.clientWidth - shown) / 2);
+    holder.style.transform = `translateX(${Math.round(margin - view.firstColumn * cellWidth - 6)}px)`;
+  };
+
+  // The zoomed view where the whole screen's width would make its text smaller than readable.
+  // The width alone decides: the zoomed view's panel takes height from the stage, never width,
+  // so the choice holds once made. The stage is measured again after the layout has changed.
+  const fit = () => {
+    const cellWidth = screen.offsetWidth / COLUMNS;
+    const whole = terminal.options.fontSize * stage.clientWidth / (cellWidth * COLUMNS);
+    view.zoomed = whole < SMALLEST_READABLE;
+    document.body.classList.toggle('zoomed', view.zoomed);
+    if (view.zoomed) fitFont(terminal, screen, stage.clientWidth - 4, stage.clientHeight - 12, VIEW_COLUMNS, ROWS);
+    else fitFont(terminal, screen, stage.clientWidth, stage.clientHeight, COLUMNS, ROWS);
+    follow();
+  };
+
+  terminal.onRender(follow);
+  return {fit};
+}
