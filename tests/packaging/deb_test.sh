@@ -30,7 +30,7 @@ contents=$(dpkg-deb --contents "$deb")
 diff -u <(grep -vx 'share/doc/torvin/LICENSE' "$expected" | sed 's|^|usr/|') \
   <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $NF); print $NF }' <<< "$contents" | LC_ALL=C sort) ||
   fail "the package's files differ from $expected under usr/"
-for program in games/torvin bin/torvin-maze; do
+for program in games/torvin games/torvin-maze; do
   grep -q "^-rwxr-xr-x root/root .* \./usr/$program\$" <<< "$contents" ||
     fail "usr/$program is not an executable owned by root"
 done
