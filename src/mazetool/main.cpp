@@ -17,7 +17,7 @@ torvin::Result<std::string> readStandardInput(std::size_t limit) {
     bytes.append(buffer, std::min(count, limit + 1 - bytes.size()));
     if (count < sizeof buffer) break;
   }
-  if (std::ferror(stdin)) return torvin::systemFailure(errno);
+  if (std::ferror(stdin) != 0) return torvin::systemFailure(errno);
   return bytes;
 }
 

@@ -1,6 +1,9 @@
 // The facts of a maze that `torvin-maze info` prints, and their wording.
 #include "mazetool/maze_facts.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "maze/border.h"
 #include "maze/shortest_way.h"
 
@@ -9,13 +12,16 @@ namespace torvin {
 namespace {
 
 bool isOpen(const Maze& maze, int row, int column) {
-  return row >= 0 && row < maze.rows && column >= 0 && column < maze.columns &&
-         maze.grid[static_cast<std::size_t>(row * maze.columns + column)] != kWallCell;
+  if (row < 0 || row >= maze.rows || column < 0 || column >= maze.columns) return false;
+  const auto index = static_cast<std::size_t>(row) * static_cast<std::size_t>(maze.columns) +
+                     static_cast<std::size_t>(column);
+  return maze.grid[index] != kWallCell;
 }
 
 int openNeighbours(const Maze& maze, int row, int column) {
-  return int{isOpen(maze, row - 1, column)} + int{isOpen(maze, row + 1, column)} +
-         int{isOpen(maze, row, column - 1)} + int{isOpen(maze, row, column + 1)};
+  const bool open[] = {isOpen(maze, row - 1, column), isOpen(maze, row + 1, column),
+                       isOpen(maze, row, column - 1), isOpen(maze, row, column + 1)};
+  return static_cast<int>(std::count(std::begin(open), std::end(open), true));
 }
 
 int countDeadEnds(const Maze& maze, const BorderCells& border) {

@@ -13,14 +13,10 @@ namespace torvin {
 
 namespace {
 
-std::string millimetres(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2fmm", value);
-  return text;
-}
-
 bool isWall(const Maze& maze, int row, int column) {
-  return maze.grid[static_cast<std::size_t>(row * maze.columns + column)] == kWallCell;
+  const auto index = static_cast<std::size_t>(row) * static_cast<std::size_t>(maze.columns) +
+                     static_cast<std::size_t>(column);
+  return maze.grid[index] == kWallCell;
 }
 
 // The outline of every run of walls in the grid, in cell units.
@@ -36,32 +32,40 @@ std::string wallPath(const Maze& maze) {
       const int first = column;
       while (column < maze.columns && isWall(maze, row, column))
         ++column;
-      path += "M" + std::to_string(first) + " " + std::to_string(row) + "h" +
-              std::to_string(column - first) + "v1h-" + std::to_string(column - first) + "z";
+      char run[64];
+      std::snprintf(run, sizeof run, "M%d %dh%dv1h-%dz", first, row, column - first,
+                    column - first);
+      path += run;
     }
   }
   return path;
 }
 
-std::string markedCell(const Maze& maze, int index, const char* colour, const char* letter) {
-  const std::string x = std::to_string(index % maze.columns);
-  const std::string y = std::to_string(index / maze.columns);
-  return "<rect x=\"" + x + "\" y=\"" + y + "\" width=\"1\" height=\"1\" fill=\"" + colour +
-         "\"/>\n<text x=\"" + x + ".5\" y=\"" + y +
-         ".75\" font-size=\"0.7\" font-family=\"sans-serif\" text-anchor=\"middle\">" + letter +
-         "</text>\n";
+std::string markedCell(const Maze& maze, int index, const char* colour, char letter) {
+  const int x = index % maze.columns;
+  const int y = index / maze.columns;
+  char mark[256];
+  std::snprintf(mark, sizeof mark,
+                R"(<rect x="%d" y="%d" width="1" height="1" fill="%s"/>)"
+                "\n"
+                R"(<text x="%d.5" y="%d.75" font-size="0.7" font-family="sans-serif" )"
+                R"(text-anchor="middle">%c</text>)"
+                "\n",
+                x, y, colour, x, y, letter);
+  return mark;
 }
 
 std::string wayLine(const Maze& maze, const std::vector<int>& cells) {
-  std::string points;
-  for (const int index : cells) {
-    if (!points.empty()) points += ' ';
-    points +=
-        std::to_string(index % maze.columns) + ".5," + std::to_string(index / maze.columns) + ".5";
+  std::string line = R"(<polyline points=")";
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    char point[32];
+    std::snprintf(point, sizeof point, "%s%d.5,%d.5", i == 0 ? "" : " ", cells[i] % maze.columns,
+                  cells[i] / maze.columns);
+    line += point;
   }
-  return "<polyline points=\"" + points +
-         "\" fill=\"none\" stroke=\"#1f5fd6\" stroke-width=\"0.3\" stroke-linecap=\"round\" "
-         "stroke-linejoin=\"round\"/>\n";
+  return line + R"(" fill="none" stroke="#1f5fd6" stroke-width="0.3" stroke-linecap="round" )"
+                R"(stroke-linejoin="round"/>)"
+                "\n";
 }
 
 Result<std::vector<int>> shortestWayOf(const Maze& maze, const BorderCells& border) {
@@ -88,19 +92,24 @@ Result<std::string> mazeSvg(const Maze& maze, bool withWay) {
   }
   const double cell =
       std::min({kMaxPictureWidthMm / maze.columns, kMaxPictureHeightMm / maze.rows, kMaxCellMm});
-  const std::string columns = std::to_string(maze.columns);
-  const std::string rows = std::to_string(maze.rows);
-  std::string svg =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-      millimetres(cell * maze.columns) + "\" height=\"" + millimetres(cell * maze.rows) +
-      "\" viewBox=\"0 0 " + columns + " " + rows + "\">\n<title>Maze of " + rows + " rows and " +
-      columns + " columns</title>\n<rect width=\"" + columns + "\" height=\"" + rows +
-      "\" fill=\"white\"/>\n<path fill=\"black\" shape-rendering=\"crispEdges\" d=\"" +
-      wallPath(maze) + "\"/>\n";
-  if (border.start) svg += markedCell(maze, *border.start, "#5cd65c", "S");
-  if (border.exit) svg += markedCell(maze, *border.exit, "#f06060", "E");
-  return svg + way + "</svg>\n";
+  char head[512];
+  std::snprintf(head, sizeof head,
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="%.2fmm" height="%.2fmm" )"
+                R"(viewBox="0 0 %d %d">)"
+                "\n<title>Maze of %d rows and %d columns</title>\n"
+                R"(<rect width="%d" height="%d" fill="white"/>)"
+                "\n",
+                cell * maze.columns, cell * maze.rows, maze.columns, maze.rows, maze.rows,
+                maze.columns, maze.columns, maze.rows);
+  std::string svg = head;
+  svg += R"(<path fill="black" shape-rendering="crispEdges" d=")";
+  svg += wallPath(maze);
+  svg += "\"/>\n";
+  svg += way;  // under the marks, so that their letters stay readable
+  if (border.start) svg += markedCell(maze, *border.start, "#5cd65c", 'S');
+  if (border.exit) svg += markedCell(maze, *border.exit, "#f06060", 'E');
+  return svg + "</svg>\n";
 }
 
 }  // namespace torvin

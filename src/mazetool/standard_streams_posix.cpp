@@ -12,7 +12,7 @@ bool standardOutputIsTerminal() {
 }
 
 std::vector<std::string> commandLineArguments(int argc, char** argv) {
-  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+  return {argv + (argc > 0 ? 1 : 0), argv + argc};
 }
 
 }  // namespace torvin

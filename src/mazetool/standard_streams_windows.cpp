@@ -21,7 +21,7 @@ bool standardOutputIsTerminal() {
 
 // The narrow argv is in the ANSI code page, which cannot hold every file name; the wide
 // command line can.
-std::vector<std::string> commandLineArguments(int, char**) {
+std::vector<std::string> commandLineArguments(int /*argc*/, char** /*argv*/) {
   int count = 0;
   LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> arguments;

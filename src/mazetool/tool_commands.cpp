@@ -119,7 +119,7 @@ Result<ToolOutput> runSvg(const ToolArguments& arguments, const ToolStreams& str
   return textOutput(std::move(svg).value());
 }
 
-Result<ToolOutput> runGenerate(const ToolArguments& arguments, const ToolStreams&) {
+Result<ToolOutput> runGenerate(const ToolArguments& arguments, const ToolStreams& /*streams*/) {
   const Result<GenerateOperands> operands = parseGenerateOperands(arguments);
   if (!operands.ok()) return operands.failure();
   return mazeFileOutput(generatedMazeFile(operands.value().level, operands.value().seed));
