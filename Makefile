@@ -15,7 +15,7 @@ WERROR := -DTORVIN_WERROR=ON
 # Arguments of the benchmarks, e.g. BENCH_ARGS=--benchmark_filter=Maze.
 BENCH_ARGS ?=
 
-.PHONY: all game run install package test check unit asan e2e fuzz bench format format-check tidy \
+.PHONY: all game tool run install package test check unit asan e2e fuzz bench format format-check tidy \
   deps deps-game tests-configured clean \
   windows test-windows windows-zip deps-windows web serve-web test-web bench-web deps-web \
   ci-builds release debian-flags libcxx deps-builds
@@ -44,14 +44,18 @@ build/torvin: tests-configured FORCE
 game: build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target torvin
 
+# The maze tool, torvin-maze, which `make install` and the package install beside the game.
+tool: build/CMakeCache.txt
+	cmake --build build -j $(JOBS) --target torvin-maze
+
 run: game
 	./build/torvin
 
 # DESTDIR, when given, is put in front of every installed path.
-install: game
+install: game tool
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
-package: game | deps
+package: game tool | deps
 	cd build && cpack
 
 # Every test: unit and end-to-end tests, the unit tests again under
@@ -155,7 +159,7 @@ build-windows/CMakeCache.txt: | deps-windows
 	$(WINDOWS_CONFIGURE)
 
 windows: build-windows/CMakeCache.txt FORCE
-	cmake --build build-windows -j $(JOBS) --target torvin
+	cmake --build build-windows -j $(JOBS) --target torvin torvin-maze
 
 # The unit tests in one Windows process, then one game and one save in tmux, under
 # a Wine prefix of the build's own. First, what MSVC could not compile (a POSIX header,
@@ -169,12 +173,17 @@ test-windows: build-windows/CMakeCache.txt FORCE
 	tools/with-wine build-windows/wineprefix \
 	  sh -c 'cd build-windows && ctest --output-on-failure -j $(JOBS)'
 
-windows-zip: windows
+# The version, for the manual of torvin-maze, which the zip holds as plain text.
+VERSION := $(shell sed -n 's/^set(TORVIN_VERSION \(.*\))$$/\1/p' CMakeLists.txt)
+
+windows-zip: windows | deps
 	rm -f $(WINDOWS_ZIP)
 	cp LICENSE build-windows/LICENSE.txt
 	sed 's/$$/\r/' packaging/copyright > build-windows/COPYRIGHT.txt
-	cd build-windows && zip -q -j torvin-windows-x86_64.zip torvin.exe ../tools/windows/README.txt \
-	  LICENSE.txt COPYRIGHT.txt
+	sed 's/@TORVIN_VERSION@/$(VERSION)/' doc/torvin-maze.1 | groff -man -Tascii -P-cbou -ww | \
+	  sed 's/$$/\r/' > build-windows/torvin-maze.txt
+	cd build-windows && zip -q -j torvin-windows-x86_64.zip torvin.exe torvin-maze.exe \
+	  ../tools/windows/README.txt LICENSE.txt COPYRIGHT.txt torvin-maze.txt
 
 # The web page: the program compiled to WebAssembly with Debian's Emscripten, and the static
 # site around it in build-web/ (the CMake build beside it, in build-web-cmake/). emcc finds its

@@ -30,8 +30,10 @@ contents=$(dpkg-deb --contents "$deb")
 diff -u <(grep -vx 'share/doc/torvin/LICENSE' "$expected" | sed 's|^|usr/|') \
   <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $NF); print $NF }' <<< "$contents" | LC_ALL=C sort) ||
   fail "the package's files differ from $expected under usr/"
-grep -q '^-rwxr-xr-x root/root .* \./usr/games/torvin$' <<< "$contents" ||
-  fail "usr/games/torvin is not an executable owned by root"
+for program in games/torvin games/torvin-maze; do
+  grep -q "^-rwxr-xr-x root/root .* \./usr/$program\$" <<< "$contents" ||
+    fail "usr/$program is not an executable owned by root"
+done
 
 # Errors fail the test, and so do the notes of a binary that lacks a hardening flag or
 # keeps a section that stripping should have removed; other notes are shown for the record.

@@ -13,7 +13,9 @@ check_prefix() {
     fail "files outside $prefix: $(find "$stage" -type f | grep -v "^$stage$prefix/")"
   diff -u "$expected" <(cd "$stage$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) ||
     fail "the files installed under $prefix differ from $expected"
-  [ -x "$stage$prefix/games/torvin" ] || fail "games/torvin is not executable"
+  for program in games/torvin games/torvin-maze; do
+    [ -x "$stage$prefix/$program" ] || fail "$program is not executable"
+  done
   for page in "$stage$prefix"/share/man/man*/*.gz "$stage$prefix"/share/doc/torvin/*.gz; do
     gzip -t "$page" || fail "$page is not a gzip file"
   done

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Both manual pages format without a single warning and render with man, each with its sections.
+# The manual pages format without a single warning and render with man, each with its sections.
 set -euo pipefail
 PAGES=$(realpath "${1:?usage: $0 folder-of-configured-pages}")
 errors=$(mktemp)
@@ -34,5 +34,7 @@ check_page() {
 check_page torvin.6 NAME SYNOPSIS DESCRIPTION KEYS FILES ENVIRONMENT "EXIT STATUS" "SEE ALSO"
 check_page torvin-maze.5 NAME DESCRIPTION "WHAT THE READER ACCEPTS" "WHAT THE READER REFUSES" \
   "SEE ALSO"
-[ "$failed" = 0 ] && echo "both pages format cleanly"
+check_page torvin-maze.1 NAME SYNOPSIS DESCRIPTION COMMANDS OPTIONS OUTPUT "EXIT STATUS" EXAMPLES \
+  "SEE ALSO"
+[ "$failed" = 0 ] && echo "the pages format cleanly"
 exit "$failed"

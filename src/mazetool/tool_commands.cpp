@@ -1,0 +1,151 @@
+// What each command of torvin-maze does with its input.
+#include "mazetool/tool_commands.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "maze/border.h"
+#include "mazecode/share_code.h"
+#include "mazefile/maze_file.h"
+#include "mazegen/maze_generator.h"
+#include "mazetext/text_grid.h"
+#include "mazetool/maze_facts.h"
+#include "mazetool/maze_svg.h"
+
+namespace torvin {
+
+namespace {
+
+// The first operand, or standard input when there is none.
+const std::string& inputOperand(const ToolArguments& arguments) {
+  static const std::string standardInput(kStandardStream);
+  return arguments.operands.empty() ? standardInput : arguments.operands.front();
+}
+
+Failure namedFailure(const std::string& name, const std::string& reason) {
+  return Failure{name + ": " + reason};
+}
+
+ToolOutput textOutput(std::string text) {
+  return ToolOutput{std::move(text), false};
+}
+
+ToolOutput mazeFileOutput(std::string bytes) {
+  return ToolOutput{std::move(bytes), true};
+}
+
+// A generated maze's start and exit marked as the editor marks them, so that the file keeps
+// them wherever its reader looks.
+Maze withEditorMarks(Maze maze) {
+  const BorderCells border = scanBorder(maze);
+  if (border.start) maze.grid[static_cast<std::size_t>(*border.start)] = kEditorStart;
+  if (border.exit) maze.grid[static_cast<std::size_t>(*border.exit)] = kEditorExit;
+  return maze;
+}
+
+// A header multiplier, 93 to 276, drawn from the seed as the writer's own draws are taken.
+int multiplierFrom(std::uint64_t bits) {
+  bits ^= bits >> 33;
+  bits *= 0xff51afd7ed558ccdULL;
+  bits ^= bits >> 33;
+  return static_cast<int>(bits % 184) + 93;
+}
+
+template <typename Number>
+bool parseNumber(std::string_view text, Number& number) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  return !text.empty() && error == std::errc() && stop == end;
+}
+
+}  // namespace
+
+Result<ToolOutput> runInfo(const ToolArguments& arguments, const ToolStreams& streams) {
+  const Result<Maze> maze = readMazeInput(arguments.operands.front(), streams);
+  if (!maze.ok()) return maze.failure();
+  return textOutput(describeFacts(mazeFacts(maze.value())));
+}
+
+Result<ToolOutput> runCode(const ToolArguments& arguments, const ToolStreams& streams) {
+  const std::string& input = arguments.operands.front();
+  const Result<std::string> file =
+      readInputBytes(input, kMaxSharedFileBytes, "a maze file in a code", streams);
+  if (!file.ok()) return file.failure();
+  const Result<std::string> code = encodeShareCode(file.value());
+  if (!code.ok()) return namedFailure(input, code.reason());
+  return textOutput(code.value() + "\n");
+}
+
+Result<ToolOutput> runDecode(const ToolArguments& arguments, const ToolStreams& streams) {
+  const std::string& operand = arguments.operands.front();
+  const bool fromInput = operand == kStandardStream;
+  const Result<std::string> code =
+      fromInput ? readInputBytes(operand, kMaxInputBytes, "a maze code", streams)
+                : Result<std::string>(operand);
+  if (!code.ok()) return code.failure();
+  Result<SharedMaze> shared = decodeShareCode(code.value());
+  if (!shared.ok()) {
+    return fromInput ? namedFailure("standard input", shared.reason()) : shared.failure();
+  }
+  return mazeFileOutput(std::move(shared).value().file);
+}
+
+Result<ToolOutput> runToText(const ToolArguments& arguments, const ToolStreams& streams) {
+  const Result<Maze> maze = readMazeInput(arguments.operands.front(), streams);
+  if (!maze.ok()) return maze.failure();
+  Result<std::string> text = encodeTextGrid(maze.value());
+  if (!text.ok()) return namedFailure(arguments.operands.front(), text.reason());
+  return textOutput(std::move(text).value());
+}
+
+Result<ToolOutput> runFromText(const ToolArguments& arguments, const ToolStreams& streams) {
+  const std::string& input = inputOperand(arguments);
+  const Result<std::string> text = readInputBytes(input, kMaxInputBytes, "a text grid", streams);
+  if (!text.ok()) return text.failure();
+  const Result<Maze> maze = decodeTextGrid(text.value());
+  const std::string name = input == kStandardStream ? "standard input" : input;
+  if (!maze.ok()) return namedFailure(name, maze.reason());
+  Result<std::string> file =
+      mazeFileText(maze.value().rows, maze.value().columns, maze.value().grid);
+  if (!file.ok()) return namedFailure(name, file.reason());
+  return mazeFileOutput(std::move(file).value());
+}
+
+Result<ToolOutput> runSvg(const ToolArguments& arguments, const ToolStreams& streams) {
+  const Result<Maze> maze = readMazeInput(arguments.operands.front(), streams);
+  if (!maze.ok()) return maze.failure();
+  Result<std::string> svg = mazeSvg(maze.value(), arguments.way);
+  if (!svg.ok()) return namedFailure(arguments.operands.front(), svg.reason());
+  return textOutput(std::move(svg).value());
+}
+
+Result<ToolOutput> runGenerate(const ToolArguments& arguments, const ToolStreams& /*streams*/) {
+  const Result<GenerateOperands> operands = parseGenerateOperands(arguments);
+  if (!operands.ok()) return operands.failure();
+  return mazeFileOutput(generatedMazeFile(operands.value().level, operands.value().seed));
+}
+
+Result<GenerateOperands> parseGenerateOperands(const ToolArguments& arguments) {
+  GenerateOperands parsed;
+  const std::string& level = arguments.operands.front();
+  if (!parseNumber(level, parsed.level) || parsed.level < kFirstLevel ||
+      parsed.level > kLastLevel) {
+    return Failure{"the level is " + std::to_string(kFirstLevel) + " to " +
+                   std::to_string(kLastLevel) + ", not \"" + level + "\""};
+  }
+  if (arguments.operands.size() < 2) {
+    parsed.seed = freshSeed();
+  } else if (!parseNumber(arguments.operands[1], parsed.seed)) {
+    return Failure{"the seed is a whole number 0 to 18446744073709551615, not \"" +
+                   arguments.operands[1] + "\""};
+  }
+  return parsed;
+}
+
+std::string generatedMazeFile(int level, std::uint64_t seed) {
+  const Maze maze = withEditorMarks(generateMaze(level, seed));
+  return encodeMaze(maze.rows, maze.columns, maze.grid, multiplierFrom(seed),
+                    multiplierFrom(~seed));
+}
+
+}  // namespace torvin

@@ -1,0 +1,43 @@
+// Where a command's input comes from and where its output goes: a file, or "-" for the
+// standard streams.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+#include "maze/maze.h"
+#include "mazetool/tool_streams.h"
+
+namespace torvin {
+
+inline constexpr std::string_view kStandardStream = "-";
+
+// The most bytes of a text grid or a share code read as input: far more than the largest maze
+// needs, and little enough to hold in memory.
+inline constexpr std::size_t kMaxInputBytes = std::size_t{4} * 1024 * 1024;
+
+// What a command makes: text for the reader or a maze file's bytes.
+struct ToolOutput {
+  std::string bytes;
+  bool mazeFile = false;
+};
+
+// The maze in the maze file at `path`, or in standard input for "-". A failure's reason starts
+// with the input's name, e.g. "maze.mz: File not found".
+Result<Maze> readMazeInput(const std::string& path, const ToolStreams& streams);
+
+// The whole of the file at `path`, or of standard input for "-"; refused, with the input's
+// name, when it holds more than `limit` bytes (`what` names what it should have been).
+Result<std::string> readInputBytes(const std::string& path, std::size_t limit,
+                                   std::string_view what, const ToolStreams& streams);
+
+// Writes the output whole or not at all: to standard output when `target` is missing or "-",
+// else to a new file, or over an existing one only when `force` is given. A failure's reason
+// starts with the output's name.
+Result<> writeToolOutput(const ToolOutput& output, const std::optional<std::string>& target,
+                         bool force, const ToolStreams& streams);
+
+}  // namespace torvin

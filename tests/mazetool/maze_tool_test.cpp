@@ -1,0 +1,333 @@
+// Tests of torvin-maze's commands as its command line runs them: round trips through codes, text
+// grids and the generator, what info and svg tell, and refused input that leaves no file behind.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "maze/border.h"
+#include "mazecode/share_code.h"
+#include "mazefile/maze_file.h"
+#include "mazegen/maze_generator.h"
+#include "mazetext/text_grid.h"
+#include "mazetool/maze_svg.h"
+#include "mazetool/maze_tool.h"
+#include "support/saved_maze.h"
+#include "support/temporary_folder.h"
+
+namespace torvin {
+namespace {
+
+using testing::fileText;
+using testing::TemporaryFolder;
+using testing::utf8;
+using testing::writeFile;
+
+struct ToolRun {
+  int status = -1;
+  std::string output;
+  std::string errors;
+};
+
+// Runs one command line with `input` as standard input.
+ToolRun runTool(std::vector<std::string> arguments, const std::string& input = "",
+                bool outputIsTerminal = false) {
+  ToolRun run;
+  const ToolStreams streams{
+      [&](std::size_t limit) { return Result<std::string>(input.substr(0, limit + 1)); },
+      [&](std::string_view bytes) {
+        run.output += bytes;
+        return Result<>();
+      },
+      [&](std::string_view line) { run.errors += line; },
+      outputIsTerminal,
+  };
+  run.status = runMazeTool(arguments, streams);
+  return run;
+}
+
+// An error is one line on standard error, naming the program, with nothing on standard output.
+void expectOneErrorLine(const ToolRun& run, int status, const std::string& part) {
+  EXPECT_EQ(run.status, status);
+  EXPECT_TRUE(run.output.empty()) << run.output.substr(0, 200);
+  EXPECT_TRUE(run.errors.starts_with("torvin-maze: ")) << run.errors;
+  EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
+  EXPECT_NE(run.errors.find(part), std::string::npos) << run.errors;
+}
+
+// The maze file of a text grid, with fixed multipliers so that files can be compared.
+std::string fileOfGrid(const std::string& grid) {
+  const Result<Maze> maze = decodeTextGrid(grid);
+  EXPECT_TRUE(maze.ok()) << maze.reason();
+  return encodeMaze(maze.value().rows, maze.value().columns, maze.value().grid, 101, 202);
+}
+
+// A way of seven steps with one dead end beside it, at the right of the second row.
+const std::string kSmallGrid =
+    "##S##\n"
+    "#   #\n"
+    "# ###\n"
+    "#   #\n"
+    "###E#\n";
+
+class MazeToolTest : public ::testing::Test {
+ protected:
+  std::string path(const std::string& name) const { return utf8(folder_.path() / name); }
+  std::string put(const std::string& name, const std::string& bytes) const {
+    writeFile(folder_.path() / name, bytes);
+    return path(name);
+  }
+  bool exists(const std::string& name) const {
+    return std::filesystem::exists(folder_.path() / name);
+  }
+
+ private:
+  TemporaryFolder folder_{"torvin-maze"};
+};
+
+struct RoundTripCase {
+  std::string name;
+  std::string file;
+};
+
+std::vector<RoundTripCase> roundTripFiles() {
+  std::vector<RoundTripCase> files{
+      {"SmallGrid", fileOfGrid(kSmallGrid)},
+      {"Random31", testing::savedMazeFile(testing::randomMaze(31, 31, 5))},
+      {"LargestRandom", testing::savedMazeFile(testing::randomMaze(kMaxMazeSide, kMaxMazeSide, 9))},
+      {"Tall", testing::savedMazeFile(testing::randomMaze(kMaxMazeSide, kMinMazeSide, 3))},
+  };
+  // Every built-in level, as `generate` writes it.
+  for (int level = kFirstLevel; level <= kLastLevel; ++level)
+    files.push_back({"Level" + std::to_string(level),
+                     runTool({"generate", std::to_string(level), "42"}).output});
+  return files;
+}
+
+TEST_F(MazeToolTest, FilesComeBackThroughCodesAndTextGrids) {
+  for (const RoundTripCase& file : roundTripFiles()) {
+    SCOPED_TRACE(file.name);
+    const std::string original = put(file.name + ".mz", file.file);
+
+    // Maze file -> code -> maze file: the same bytes.
+    const ToolRun code = runTool({"code", original});
+    ASSERT_EQ(code.status, 0) << code.errors;
+    ASSERT_EQ(code.output.back(), '\n');
+    ASSERT_EQ(runTool({"decode", code.output, "-o", path(file.name + "-code.mz")}).status, 0);
+    EXPECT_EQ(fileText(path(file.name + "-code.mz")), file.file);
+
+    // Maze file -> text -> maze file -> text: the same grid, and the same facts.
+    const ToolRun text = runTool({"to-text", original});
+    ASSERT_EQ(text.status, 0) << text.errors;
+    const ToolRun back = runTool({"from-text", "-"}, text.output);
+    ASSERT_EQ(back.status, 0) << back.errors;
+    const std::string copy = put(file.name + "-text.mz", back.output);
+    EXPECT_EQ(runTool({"to-text", copy}).output, text.output);
+    EXPECT_EQ(runTool({"info", copy}).output, runTool({"info", original}).output);
+  }
+}
+
+TEST_F(MazeToolTest, GenerateWritesAPlayableLevelThatItsSeedRepeats) {
+  int previousRows = 0;
+  for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+    SCOPED_TRACE(level);
+    const std::string name = "level" + std::to_string(level) + ".mz";
+    ASSERT_EQ(runTool({"generate", std::to_string(level), "7", "-o", path(name)}).status, 0);
+    const Result<Maze> maze = readMazeFile(path(name));
+    ASSERT_TRUE(maze.ok()) << maze.reason();
+    EXPECT_TRUE(unplayableReason(maze.value()).ok());
+    EXPECT_EQ(maze.value().grid, generateMaze(level, 7).grid);
+    EXPECT_GT(maze.value().rows, previousRows);
+    previousRows = maze.value().rows;
+    EXPECT_EQ(runTool({"generate", std::to_string(level), "7"}).output, fileText(path(name)));
+  }
+  // Without a seed each run makes another maze.
+  EXPECT_NE(runTool({"generate", "5"}).output, runTool({"generate", "5"}).output);
+}
+
+TEST_F(MazeToolTest, InfoTellsTheWayAndTheDeadEnds) {
+  const struct {
+    std::string name;
+    std::string file;
+    std::string facts;
+  } cases[] = {
+      {"Reachable", fileOfGrid(kSmallGrid),
+       "size: 5 rows x 5 columns\nstart: row 1, column 3\nexit: row 5, column 4\n"
+       "exit reachable: yes\nshortest way: 7 steps\ndead ends: 1\n"},
+      {"WalledOff", fileOfGrid("##S##\n#   #\n#####\n#   #\n###E#\n"),
+       "size: 5 rows x 5 columns\nstart: row 1, column 3\nexit: row 5, column 4\n"
+       "exit reachable: no\nshortest way: none\ndead ends: 3\n"},
+      // A 3 x 3 maze with its exit but no start.
+      {"NoStart", encodeMaze(3, 3, {'1', '1', '1', '1', '0', 'e', '1', '1', '1'}, 101, 202),
+       "size: 3 rows x 3 columns\nstart: none\nexit: row 2, column 3\n"
+       "exit reachable: no\nshortest way: none\ndead ends: 1\n"},
+  };
+  for (const auto& maze : cases) {
+    SCOPED_TRACE(maze.name);
+    const ToolRun fromFile = runTool({"info", put(maze.name + ".mz", maze.file)});
+    EXPECT_EQ(fromFile.status, 0) << fromFile.errors;
+    EXPECT_EQ(fromFile.output, maze.facts);
+    EXPECT_EQ(runTool({"info", "-"}, maze.file).output, maze.facts);
+  }
+}
+
+// The picture's size in millimetres, from its width="..mm" or height="..mm".
+double pictureSide(const std::string& svg, const std::string& attribute) {
+  const std::size_t start = svg.find(attribute + "=\"") + attribute.size() + 2;
+  double value = 0;
+  std::from_chars(svg.data() + start, svg.data() + svg.size(), value);
+  return value;
+}
+
+TEST_F(MazeToolTest, SvgFitsA4AndLetterInEveryShape) {
+  const struct {
+    int rows;
+    int columns;
+  } shapes[] = {{3, 3}, {31, 31}, {kMaxMazeSide, kMaxMazeSide}, {kMaxMazeSide, 3}, {3, 276}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.rows) + " x " + std::to_string(shape.columns));
+    const std::string file =
+        testing::savedMazeFile(testing::randomMaze(shape.rows, shape.columns, 1));
+    const ToolRun svg = runTool({"svg", "-"}, file);
+    ASSERT_EQ(svg.status, 0) << svg.errors;
+    const double width = pictureSide(svg.output, "width");
+    const double height = pictureSide(svg.output, "height");
+    EXPECT_GT(width, 0);
+    EXPECT_LE(width, kMaxPictureWidthMm);
+    EXPECT_LE(height, kMaxPictureHeightMm);
+    // Square cells: the sides keep the maze's proportions.
+    EXPECT_NEAR(width * shape.rows, height * shape.columns, 0.01 * shape.rows * shape.columns);
+  }
+}
+
+TEST_F(MazeToolTest, SvgDrawsTheShortestWayOnlyWhenAsked) {
+  const std::string maze = put("small.mz", fileOfGrid(kSmallGrid));
+  const ToolRun plain = runTool({"svg", maze});
+  EXPECT_EQ(plain.output.find("<polyline"), std::string::npos);
+  const ToolRun way = runTool({"svg", maze, "--way"});
+  ASSERT_EQ(way.status, 0) << way.errors;
+  // The start, seven steps, the exit: cell centres in cell units.
+  EXPECT_NE(way.output.find("points=\"2.5,0.5 2.5,1.5 1.5,1.5 1.5,2.5 1.5,3.5 2.5,3.5 3.5,3.5 "
+                            "3.5,4.5\""),
+            std::string::npos)
+      << way.output;
+
+  const std::string walledOff = put("walled.mz", fileOfGrid("##S##\n#   #\n#####\n#   #\n###E#\n"));
+  expectOneErrorLine(runTool({"svg", "--way", walledOff}), 1,
+                     "walled.mz: No way leads from the start to the exit");
+}
+
+TEST_F(MazeToolTest, EachFaultIsOneLineWithItsStatus) {
+  const std::string maze = put("small.mz", fileOfGrid(kSmallGrid));
+  const std::string code = runTool({"code", maze}).output;
+  std::string wrongChecksum = code.substr(0, code.size() - 1);
+  wrongChecksum[8] = wrongChecksum[8] == 'A' ? 'B' : 'A';
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string message;
+  } cases[] = {
+      // The command line itself.
+      {{}, "", 2, "no command given (see torvin-maze --help)"},
+      {{"solve", maze}, "", 2, "unknown command \"solve\""},
+      {{"info", "--colour", maze}, "", 2, "unknown option \"--colour\""},
+      {{"info"}, "", 2, "usage: torvin-maze info FILE"},
+      {{"code", maze, maze}, "", 2, "usage: torvin-maze code FILE"},
+      {{"generate", "6"}, "", 2, "the level is 1 to 5, not \"6\""},
+      {{"generate", "2", "0x10"}, "", 2, "the seed is a whole number"},
+      {{"info", maze, "--way"}, "", 2, "--way is an option of svg alone"},
+      {{"decode", code, "-o"}, "", 2, "option -o needs a file name"},
+      // The input.
+      {{"info", "missing.mz"}, "", 1, "missing.mz: File not found"},
+      {{"info", "-"}, "hello", 1, "standard input: Not a maze file"},
+      {{"decode", "TM1-AAAA"}, "", 1, "Maze code cut short or damaged"},
+      {{"decode", wrongChecksum}, "", 1, "Maze code damaged"},
+      {{"decode", "-"}, "https://example.org/#maze=TM9-AAAA", 1, "standard input: Unknown version"},
+      {{"from-text"}, "###\n#S#\n#E#\n", 1, "standard input: line 2, column 2"},
+      {{"from-text", "-"}, "#S#\n# #\n##\n", 1, "line 3, column 3"},
+      {{"to-text", put("wide.mz", testing::savedMazeFile(testing::randomMaze(2, 5, 1)))},
+       "",
+       1,
+       "wide.mz: A text grid holds 3 to 276 rows and columns"},
+  };
+  for (const auto& fault : cases) {
+    SCOPED_TRACE(fault.arguments.empty() ? "(none)" : fault.arguments.front());
+    expectOneErrorLine(runTool(fault.arguments, fault.input), fault.status, fault.message);
+  }
+}
+
+TEST_F(MazeToolTest, OutputIsWrittenWholeOnlyWhereAllowed) {
+  const std::string file = fileOfGrid(kSmallGrid);
+  const std::string code = runTool({"code", put("small.mz", file)}).output;
+  const std::string older = put("older.mz", "not to be lost");
+
+  // An existing file stays as it was without --force, and is replaced with it.
+  expectOneErrorLine(runTool({"decode", code, "-o", older}), 1,
+                     "older.mz: File exists (give --force to replace it)");
+  EXPECT_EQ(fileText(older), "not to be lost");
+  EXPECT_EQ(runTool({"decode", code, "-o", older, "--force"}).status, 0);
+  EXPECT_EQ(fileText(older), file);
+
+  // A refused input makes no file at all, forced or not.
+  expectOneErrorLine(
+      runTool({"decode", code.substr(0, code.size() / 2), "-f", "-o", path("cut.mz")}), 1,
+      "Maze code");
+  expectOneErrorLine(runTool({"from-text", "-o", path("text.mz")}, "#S#\n#x#\n#E#\n"), 1,
+                     "line 2, column 2");
+  EXPECT_FALSE(exists("cut.mz"));
+  EXPECT_FALSE(exists("text.mz"));
+
+  // A maze file goes to a terminal only when asked with -o -; text goes there as it is.
+  expectOneErrorLine(runTool({"decode", code}, "", true), 2,
+                     "not writing a maze file to a terminal");
+  EXPECT_EQ(runTool({"decode", code, "-o", "-"}, "", true).output, file);
+  EXPECT_EQ(runTool({"to-text", path("small.mz")}, "", true).output, kSmallGrid);
+}
+
+TEST_F(MazeToolTest, HostileInputIsRefusedWithoutAFile) {
+  const std::string maze = fileOfGrid(kSmallGrid);
+  const std::string code = runTool({"code", "-"}, maze).output;
+  const std::string tenMegabytes(10 * 1024 * 1024, 'A');
+  const struct {
+    std::string name;
+    std::string command;
+    std::string input;
+    std::string message;
+  } cases[] = {
+      {"TenMegabyteCode", "decode", tenMegabytes, "standard input: Too large for a maze code"},
+      {"TenMegabyteGrid", "from-text", tenMegabytes, "standard input: Too large for a text grid"},
+      {"InvalidUtf8Code", "decode", "TM1-\xff\xfe\xc3(", "Bad character in maze code"},
+      {"InvalidUtf8Grid", "from-text", "#S#\n#\xc3#\n#E#\n", "line 2, column 2"},
+      {"ControlBytesCode", "decode", code.substr(0, 10) + "\x1b[2J\x07" + code.substr(10),
+       "Bad character in maze code"},
+      {"ControlBytesGrid", "from-text", "#S#\n\x1b\x00#\n#E#\n", "line 2, column 1"},
+      {"DoubledCode", "decode", code + code, "Maze code"},
+      {"GridOfTooManyRows", "from-text", "#S#\n" + std::string(300 * 4, '#').replace(3, 1, "\n"),
+       "standard input: line"},
+  };
+  for (const auto& hostile : cases) {
+    SCOPED_TRACE(hostile.name);
+    const ToolRun run = runTool({hostile.command, "-", "-o", path(hostile.name)}, hostile.input);
+    expectOneErrorLine(run, 1, hostile.message);
+    EXPECT_FALSE(exists(hostile.name));
+    // No byte of the input is echoed: the line stays short and printable.
+    EXPECT_LT(run.errors.size(), 200U);
+    for (const char byte : run.errors.substr(0, run.errors.size() - 1))
+      EXPECT_TRUE(byte >= 0x20 && byte < 0x7f) << run.errors;
+  }
+}
+
+TEST_F(MazeToolTest, HelpAndVersionGoToStandardOutput) {
+  const ToolRun help = runTool({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* command : {"info", "code", "decode", "to-text", "from-text", "svg", "generate"})
+    EXPECT_NE(help.output.find(std::string("\n  ") + command + " "), std::string::npos) << command;
+  EXPECT_EQ(runTool({"info", "-h"}).output, help.output);
+  EXPECT_EQ(runTool({"--version"}).output, "torvin-maze " TORVIN_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace torvin
