@@ -113,10 +113,6 @@ torvin::MazeWriter checkedMazeWriter() {
   return checked;
 }
 
-}  // namespace
-
-namespace {
-
 // The seed corpus reaches a save; a run of it that saves nothing has lost its way.
 void finish() {
   std::error_code ignored;
