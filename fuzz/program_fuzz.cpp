@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/builtin_game.h"
 #include "app/menu.h"
 #include "device/terminal_device.h"
 #include "mazefile/maze_file.h"
+#include "surroundings/surroundings.h"
 #include "terminal/console.h"
 #include "terminal/session_end.h"
 
@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path gHome;
+torvin::Surroundings gSurroundings;
 int gScreen = -1;
 long gSaves = 0;
 long gRuns = 0;
@@ -75,25 +76,6 @@ std::vector<char> asStored(std::vector<char> grid) {
 
 }  // namespace
 
-// The editor's saves reach the writers through here (the link step wraps them): each file
-// written must read back to the grid that was saved.
-torvin::Result<>
-realWriteMazeFile(const std::string& path, int rows, int columns, const std::vector<char>& grid) __asm__(
-    "__real__ZN6torvin13writeMazeFileERKNSt7__cxx1112basic_stringIcSt11char_"
-    "traitsIcESaIcEEEiiRKSt6vectorIcS4_E");
-torvin::Result<>
-checkedWriteMazeFile(const std::string& path, int rows, int columns, const std::vector<char>& grid) __asm__(
-    "__wrap__ZN6torvin13writeMazeFileERKNSt7__cxx1112basic_stringIcSt11char_"
-    "traitsIcESaIcEEEiiRKSt6vectorIcS4_E");
-torvin::Result<torvin::NewFileOutcome>
-realWriteNewMazeFile(const std::string& path, int rows, int columns, const std::vector<char>& grid) __asm__(
-    "__real__ZN6torvin16writeNewMazeFileERKNSt7__cxx1112basic_stringIcSt11char_"
-    "traitsIcESaIcEEEiiRKSt6vectorIcS4_E");
-torvin::Result<torvin::NewFileOutcome>
-checkedWriteNewMazeFile(const std::string& path, int rows, int columns, const std::vector<char>& grid) __asm__(
-    "__wrap__ZN6torvin16writeNewMazeFileERKNSt7__cxx1112basic_stringIcSt11char_"
-    "traitsIcESaIcEEEiiRKSt6vectorIcS4_E");
-
 namespace {
 
 void expectReadsBack(const std::string& path, int rows, int columns,
@@ -106,29 +88,30 @@ void expectReadsBack(const std::string& path, int rows, int columns,
   require(maze.grid == asStored(grid), "a saved maze reads back to another grid");
 }
 
-}  // namespace
-
-torvin::Result<> checkedWriteMazeFile(const std::string& path, int rows, int columns,
-                                      const std::vector<char>& grid) {
-  if (!insideHome(path)) return torvin::Failure{"Outside the fuzzing folder"};
-  const torvin::Result<> written = realWriteMazeFile(path, rows, columns, grid);
-  if (written.ok()) expectReadsBack(path, rows, columns, grid);
-  return written;
+// The editor's saves go through the maze file writer, checked: each file written must read back
+// to the grid that was saved.
+torvin::MazeWriter checkedMazeWriter() {
+  const torvin::MazeWriter files = torvin::fileMazeWriter();
+  torvin::MazeWriter checked;
+  checked.replace = [files](const std::string& path, int rows, int columns,
+                            const std::vector<char>& grid) -> torvin::Result<> {
+    if (!insideHome(path)) return torvin::Failure{"Outside the fuzzing folder"};
+    const torvin::Result<> written = files.replace(path, rows, columns, grid);
+    if (written.ok()) expectReadsBack(path, rows, columns, grid);
+    return written;
+  };
+  checked.create = [files](
+                       const std::string& path, int rows, int columns,
+                       const std::vector<char>& grid) -> torvin::Result<torvin::NewFileOutcome> {
+    if (!insideHome(path)) return torvin::Failure{"Outside the fuzzing folder"};
+    const torvin::Result<torvin::NewFileOutcome> written = files.create(path, rows, columns, grid);
+    if (written.ok() && written.value() == torvin::NewFileOutcome::Created) {
+      expectReadsBack(path, rows, columns, grid);
+    }
+    return written;
+  };
+  return checked;
 }
-
-torvin::Result<torvin::NewFileOutcome> checkedWriteNewMazeFile(const std::string& path, int rows,
-                                                               int columns,
-                                                               const std::vector<char>& grid) {
-  if (!insideHome(path)) return torvin::Failure{"Outside the fuzzing folder"};
-  const torvin::Result<torvin::NewFileOutcome> written =
-      realWriteNewMazeFile(path, rows, columns, grid);
-  if (written.ok() && written.value() == torvin::NewFileOutcome::Created) {
-    expectReadsBack(path, rows, columns, grid);
-  }
-  return written;
-}
-
-namespace {
 
 // The seed corpus reaches a save; a run of it that saves nothing has lost its way.
 void finish() {
@@ -159,7 +142,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   resetHome();
   gScreen = open("/dev/null", O_WRONLY);
   require(gScreen >= 0, "no /dev/null");
-  torvin::levelSeedSource() = [] { return std::uint64_t{20240601}; };
+  // One seed for every built-in game, so that an input plays the same maze on every run.
+  gSurroundings = {[] { return std::uint64_t{20240601}; }, (gHome / "map").string() + "/",
+                   checkedMazeWriter()};
   std::atexit(finish);
   return 0;
 }
@@ -174,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     torvin::Console console(torvin::openDevice(keys, gScreen), rendition);
     try {
-      torvin::runMainMenuUntilExit(console);
+      torvin::runMainMenuUntilExit(console, gSurroundings);
     } catch (const torvin::SessionEnded&) {
     }
   }

@@ -13,9 +13,4 @@ GameEnd playBuiltInLevel(Console& console, int level, std::uint64_t seed) {
   return playGame(console, game);
 }
 
-std::function<std::uint64_t()>& levelSeedSource() {
-  static std::function<std::uint64_t()> source = freshSeed;
-  return source;
-}
-
 }  // namespace torvin

@@ -20,7 +20,7 @@ int steppedItem(int cursor, int step, int itemCount) {
 
 Menu::Menu(Console& terminal) : console(terminal), version(kVersionText) {}
 
-void Menu::navigate(int orientation) {
+void Menu::navigate(Orientation orientation) {
   for (;;) {
     const int key = console.readKey();
     const int previous = steppedItem(cursor, -1, itemCount);
@@ -34,37 +34,20 @@ void Menu::navigate(int orientation) {
         escaped = true;
         return;
       case kUp:
-        if (orientation == kVertical) cursor = previous;
+        if (orientation == Orientation::Vertical) cursor = previous;
         return;
       case kDown:
-        if (orientation == kVertical) cursor = next;
+        if (orientation == Orientation::Vertical) cursor = next;
         return;
       case kLeft:
-        if (orientation == kHorizontal) cursor = previous;
+        if (orientation == Orientation::Horizontal) cursor = previous;
         return;
       case kRight:
-        if (orientation == kHorizontal) cursor = next;
+        if (orientation == Orientation::Horizontal) cursor = next;
         return;
       default:
         break;  // ignored: read the next key without a redraw
     }
-  }
-}
-
-// The three-item loops: items 0 and 1 run an action on the local record, whose
-// answer says whether to show this menu again; item 2 goes back.
-Done Menu::runMenuLoop(void (Menu::*draw)(), const Action& first, const Action& second) {
-  Menu local(console);
-  for (;;) {
-    local.cursor = 0;
-    local.entered = false;
-    (local.*draw)();
-    while (!local.entered) {
-      local.navigate(kVertical);
-      (local.*draw)();
-    }
-    if (local.cursor == 2) return Done::ShowYourMenuAgain;
-    if ((local.cursor == 0 ? first : second)(local) == Done::EndToo) return Done::EndToo;
   }
 }
 

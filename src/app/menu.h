@@ -1,36 +1,34 @@
 // The record every menu screen and menu loop works on, with its key navigation.
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "screens/done.h"
 
 namespace torvin {
 
 class Console;
+struct Surroundings;
 
-inline constexpr int kHorizontal = 1;  // Left and Right move the highlight
-inline constexpr int kVertical = 2;    // Up and Down move it
+// Which arrow keys move a menu's highlight.
+enum class Orientation {
+  Horizontal,  // Left and Right: the difficulty screen's row of levels
+  Vertical,    // Up and Down: the three-item menus
+};
 
-// A loop reports to the loop that called it only through the Done it returns, so an
-// "end too" travels up to the entry point, which starts the main menu afresh.
+// The state of one menu screen while it is shown: its highlight and the key that acted last.
+// A loop reports to the loop that called it only through the Done it returns, so an "unwind to
+// the main menu" travels up to the entry point, which starts the main menu afresh.
 struct Menu {
   explicit Menu(Console& terminal);
 
   // Reads keys until one acts on this record; never draws, so an ignored key
   // causes no redraw while a key across the menu's direction still does.
-  void navigate(int orientation);
+  void navigate(Orientation orientation);
 
-  // Exit answers "show your menu again", which the entry point takes as the end.
-  Done runMainMenu();
   void drawMainMenu();
-  Done runNewGameMenu();
   void drawNewGameMenu();
-  Done runDifficulty();
   void drawDifficulty();
-  Done runEditorMenu();
   void drawEditorMenu();
 
   Console& console;
@@ -39,13 +37,10 @@ struct Menu {
   int itemCount = 0;  // set by every draw; no items before the first
   bool entered = false;
   bool escaped = false;
-
- private:
-  using Action = std::function<Done(Menu& local)>;
-  Done runMenuLoop(void (Menu::*draw)(), const Action& first, const Action& second);
 };
 
-// The entry point's loop: the main menu, shown afresh each time it ends, until Exit.
-void runMainMenuUntilExit(Console& console);
+// The entry point's loop: the main menu, shown afresh each time it ends, until Exit. The
+// built-in games and the editor's saves take what they need of the surroundings.
+void runMainMenuUntilExit(Console& console, const Surroundings& surroundings);
 
 }  // namespace torvin

@@ -1,54 +1,84 @@
 // The menu loops: what each item of the main, New Game and MZ Editor menus leads to.
+#include <functional>
+
 #include "app/builtin_game.h"
 #include "app/menu.h"
+#include "app/version.h"
 #include "editor/maze_flows.h"
 #include "game/custom_game.h"
+#include "surroundings/surroundings.h"
 
 namespace torvin {
 
-void runMainMenuUntilExit(Console& console) {
-  Menu top(console);
+namespace {
+
+using ItemAction = std::function<Done()>;
+
+// A three-item menu: items 0 and 1 run an action, whose answer says whether to show this menu
+// again; item 2 goes back. Each showing starts afresh on the first item.
+Done runThreeItemMenu(Console& console, void (Menu::*draw)(), const ItemAction& first,
+                      const ItemAction& second) {
+  Menu shown(console);
   for (;;) {
-    // The entry point has no menu of its own to show again: that answer ends the run.
-    if (top.runMainMenu() == Done::ShowYourMenuAgain) return;
+    shown.cursor = 0;
+    shown.entered = false;
+    (shown.*draw)();
+    while (!shown.entered) {
+      shown.navigate(Orientation::Vertical);
+      (shown.*draw)();
+    }
+    if (shown.cursor == 2) return Done::ShowYourMenuAgain;
+    const Done answer = (shown.cursor == 0 ? first : second)();
+    if (answer == Done::UnwindToMainMenu) return answer;
   }
-}
-
-Done Menu::runMainMenu() {
-  return runMenuLoop(
-      &Menu::drawMainMenu, [](Menu& local) { return local.runNewGameMenu(); },
-      [](Menu& local) { return local.runEditorMenu(); });
-}
-
-Done Menu::runNewGameMenu() {
-  return runMenuLoop(
-      &Menu::drawNewGameMenu, [](Menu& local) { return local.runDifficulty(); },
-      [](Menu& local) { return runCustomGame(local.console, local.version); });
-}
-
-Done Menu::runEditorMenu() {
-  return runMenuLoop(
-      &Menu::drawEditorMenu, [](Menu& local) { return runNewMaze(local.console); },
-      [](Menu& local) { return runLoadMaze(local.console, local.version); });
 }
 
 // Enter on a level plays a fresh maze of it: a win unwinds to the main menu, a
 // quit shows the difficulty screen again from level １.
-Done Menu::runDifficulty() {
-  Menu local(console);
+Done runDifficulty(Console& console, const Surroundings& surroundings) {
+  Menu levels(console);
   for (;;) {
-    local.cursor = 0;
-    local.entered = false;
-    local.escaped = false;
-    local.drawDifficulty();
-    while (!local.entered) {
-      local.navigate(kHorizontal);
-      if (local.escaped) return Done::ShowYourMenuAgain;
-      local.drawDifficulty();
+    levels.cursor = 0;
+    levels.entered = false;
+    levels.escaped = false;
+    levels.drawDifficulty();
+    while (!levels.entered) {
+      levels.navigate(Orientation::Horizontal);
+      if (levels.escaped) return Done::ShowYourMenuAgain;
+      levels.drawDifficulty();
     }
-    if (playBuiltInLevel(console, local.cursor + 1, levelSeedSource()()) == GameEnd::Won) {
-      return Done::EndToo;
+    const int level = levels.cursor + 1;
+    if (playBuiltInLevel(console, level, surroundings.levelSeed()) == GameEnd::Won) {
+      return Done::UnwindToMainMenu;
     }
+  }
+}
+
+Done runNewGameMenu(Console& console, const Surroundings& surroundings) {
+  return runThreeItemMenu(
+      console, &Menu::drawNewGameMenu, [&] { return runDifficulty(console, surroundings); },
+      [&] { return runCustomGame(console, kVersionText); });
+}
+
+Done runEditorMenu(Console& console, const Surroundings& surroundings) {
+  return runThreeItemMenu(
+      console, &Menu::drawEditorMenu, [&] { return runNewMaze(console, surroundings); },
+      [&] { return runLoadMaze(console, kVersionText, surroundings); });
+}
+
+// Exit answers "show your menu again", which the entry point takes as the end.
+Done runMainMenu(Console& console, const Surroundings& surroundings) {
+  return runThreeItemMenu(
+      console, &Menu::drawMainMenu, [&] { return runNewGameMenu(console, surroundings); },
+      [&] { return runEditorMenu(console, surroundings); });
+}
+
+}  // namespace
+
+void runMainMenuUntilExit(Console& console, const Surroundings& surroundings) {
+  for (;;) {
+    // The entry point has no menu of its own to show again: that answer ends the run.
+    if (runMainMenu(console, surroundings) == Done::ShowYourMenuAgain) return;
   }
 }
 

@@ -8,7 +8,9 @@
 #include "app/menu.h"
 #include "device/closing_notice.h"
 #include "device/session_signal.h"
+#include "editor/save_location.h"
 #include "editor/unsaved_maze.h"
+#include "mazegen/maze_generator.h"
 #include "terminal/console.h"
 #include "terminal/session_end.h"
 
@@ -22,9 +24,9 @@ struct SessionOutcome {
   std::string notice;          // where the unsaved maze went, once it is kept
 };
 
-void runMenus(Console& console, SessionOutcome& outcome) {
+void runMenus(Console& console, const Surroundings& surroundings, SessionOutcome& outcome) {
   try {
-    runMainMenuUntilExit(console);
+    runMainMenuUntilExit(console, surroundings);
   } catch (const UnsavedMazeLeft& ended) {
     outcome.unsaved = ended.maze;
   } catch (const SessionEnded&) {
@@ -34,14 +36,21 @@ void runMenus(Console& console, SessionOutcome& outcome) {
 
 }  // namespace
 
-int runProgram() {
+Surroundings systemSurroundings() {
+  return {freshSeed, systemSaveFolder(), fileMazeWriter()};
+}
+
+int runProgram(const Surroundings& surroundings) {
   SessionOutcome outcome;
   {
     auto console = Console::openStandard();
-    runMenus(*console, outcome);
+    runMenus(*console, surroundings, outcome);
     outcome.screenEndsLine = console->closesOnLineStart();
     // Kept before anything is done to the terminal, whatever that may meet on the way out.
-    if (outcome.unsaved) outcome.notice = keptMazeNotice(keepUnsavedMaze(*outcome.unsaved));
+    if (outcome.unsaved) {
+      const KeptMaze kept = keepUnsavedMaze(*outcome.unsaved, keepFolders(surroundings.saveFolder));
+      outcome.notice = keptMazeNotice(kept);
+    }
   }  // the console puts the terminal back here, on every way out
   if (outcome.unsaved) {
     printClosingNotice((outcome.screenEndsLine ? "" : "\n") + outcome.notice + "\n");

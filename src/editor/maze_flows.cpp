@@ -19,16 +19,16 @@ namespace torvin {
 namespace {
 
 // Asked after Escape on the size screen; any key but y or n draws the screen again.
-bool confirmQuitFromSize(Console& console, SizeMenu& local, const MazeEditor& editor) {
+bool confirmQuitFromSize(Console& console, SizeMenu& sizeMenu, const MazeEditor& editor) {
   for (;;) {
-    drawMazeSize(console, local, editor.rows, editor.columns);
+    drawMazeSize(console, sizeMenu, editor.rows, editor.columns);
     switch (console.readKey()) {
       case 'y':
       case 'Y':
         return true;
       case 'n':
       case 'N':
-        local.escaped = false;
+        sizeMenu.escaped = false;
         return false;
       default:
         break;
@@ -37,22 +37,22 @@ bool confirmQuitFromSize(Console& console, SizeMenu& local, const MazeEditor& ed
 }
 
 // Keys that do nothing on the size screen are read past without a redraw.
-void navigateSize(Console& console, SizeMenu& local, MazeEditor& editor) {
-  while (!local.applyKey(console.readKey(), editor.rows, editor.columns)) {
+void navigateSize(Console& console, SizeMenu& sizeMenu, MazeEditor& editor) {
+  while (!sizeMenu.applyKey(console.readKey(), editor.rows, editor.columns)) {
   }
 }
 
 // True once Enter confirms a size, false when the user quits to the menu.
-bool chooseSize(Console& console, SizeMenu& local, MazeEditor& editor) {
+bool chooseSize(Console& console, SizeMenu& sizeMenu, MazeEditor& editor) {
   for (;;) {
-    drawMazeSize(console, local, editor.rows, editor.columns);
-    while (!local.entered) {
-      navigateSize(console, local, editor);
-      if (local.escaped) break;
-      drawMazeSize(console, local, editor.rows, editor.columns);
+    drawMazeSize(console, sizeMenu, editor.rows, editor.columns);
+    while (!sizeMenu.entered) {
+      navigateSize(console, sizeMenu, editor);
+      if (sizeMenu.escaped) break;
+      drawMazeSize(console, sizeMenu, editor.rows, editor.columns);
     }
-    if (local.entered) return true;
-    if (confirmQuitFromSize(console, local, editor)) return false;
+    if (sizeMenu.entered) return true;
+    if (confirmQuitFromSize(console, sizeMenu, editor)) return false;
   }
 }
 
@@ -85,11 +85,11 @@ void editUntilQuit(Console& console, MazeEditor& editor, ShowFileName showFileNa
 // maze changed since it was opened, ends carrying the maze so that it is not lost, and its
 // working copy stays.
 void editAndSave(Console& console, MazeEditor& editor, ShowFileName showFileName,
-                 std::string_view defaultName) {
+                 std::string_view defaultName, const Surroundings& surroundings) {
   const std::vector<char> opened = editor.grid;
   try {
     editUntilQuit(console, editor, showFileName, opened);
-    runSaveDialog(console, editor, defaultName);
+    runSaveDialog(console, editor, defaultName, surroundings);
   } catch (const SessionEnded& ended) {
     if (editor.grid == opened) throw;
     throw UnsavedMazeLeft{ended, Maze{editor.rows, editor.columns, editor.grid}};
@@ -112,22 +112,22 @@ void editKey(Console& console, MazeEditor& editor) {
   }
 }
 
-Done runNewMaze(Console& console) {
-  SizeMenu local;
+Done runNewMaze(Console& console, const Surroundings& surroundings) {
+  SizeMenu sizeMenu;
   MazeEditor editor;
-  if (chooseSize(console, local, editor)) {
+  if (chooseSize(console, sizeMenu, editor)) {
     editor.setUpMaze(editor.rows, editor.columns);
-    editAndSave(console, editor, ShowFileName::No, kNewMazeDefaultName);
+    editAndSave(console, editor, ShowFileName::No, kNewMazeDefaultName, surroundings);
   }
   return Done::ShowYourMenuAgain;
 }
 
-Done runLoadMaze(Console& console, std::string_view version) {
+Done runLoadMaze(Console& console, std::string_view version, const Surroundings& surroundings) {
   std::optional<ChosenMaze> chosen = askForMazeFile(console, version, acceptAnyMaze);
   if (chosen) {
     MazeEditor editor;
     editor.setUpMaze(*chosen);
-    editAndSave(console, editor, ShowFileName::Yes, kLoadedMazeDefaultName);
+    editAndSave(console, editor, ShowFileName::Yes, kLoadedMazeDefaultName, surroundings);
   }
   return Done::ShowYourMenuAgain;
 }

@@ -9,12 +9,13 @@ namespace torvin {
 
 class Console;
 struct MazeEditor;
+struct Surroundings;
 
 // Both answer "show your menu again", whichever way the user leaves, so that the MZ
-// Editor menu is shown again.
-Done runNewMaze(Console& console);
+// Editor menu is shown again. Mazes are saved as the surroundings say.
+Done runNewMaze(Console& console, const Surroundings& surroundings);
 // Load Maze's file prompt shows the version under its first line.
-Done runLoadMaze(Console& console, std::string_view version);
+Done runLoadMaze(Console& console, std::string_view version, const Surroundings& surroundings);
 
 // One step of the edit loop: reads keys and mouse events until one that is an editor
 // command, applies it and returns without drawing.

@@ -8,8 +8,8 @@
 #include "editor/save_location.h"
 #include "editor/save_note.h"
 #include "files/atomic_file.h"
-#include "mazefile/maze_file.h"
 #include "screens/prompts.h"
+#include "surroundings/surroundings.h"
 #include "terminal/console.h"
 
 namespace torvin {
@@ -50,8 +50,9 @@ void reportFailure(Console& console, std::string_view failure) {
 
 enum class SaveOutcome { Saved, Declined, Failed };
 
-SaveOutcome saveUnder(Console& console, const MazeEditor& editor, std::string_view name) {
-  const Result<std::string> location = saveLocationFor(name);
+SaveOutcome saveUnder(Console& console, const MazeEditor& editor, std::string_view name,
+                      const Surroundings& surroundings) {
+  const Result<std::string> location = saveLocationFor(surroundings.saveFolder, name);
   if (!location.ok()) {
     reportFailure(console, location.reason());
     return SaveOutcome::Failed;
@@ -59,7 +60,7 @@ SaveOutcome saveUnder(Console& console, const MazeEditor& editor, std::string_vi
   const std::string& path = location.value();
   if (!isExistingFile(path)) {
     const Result<NewFileOutcome> created =
-        writeNewMazeFile(path, editor.rows, editor.columns, editor.grid);
+        surroundings.mazeWriter.create(path, editor.rows, editor.columns, editor.grid);
     if (!created.ok()) {
       reportFailure(console, created.reason());
       return SaveOutcome::Failed;
@@ -68,7 +69,8 @@ SaveOutcome saveUnder(Console& console, const MazeEditor& editor, std::string_vi
     // Another program made the file meanwhile: it is asked about as any existing file is.
   }
   if (!replaceConfirmed(console)) return SaveOutcome::Declined;
-  const Result<> written = writeMazeFile(path, editor.rows, editor.columns, editor.grid);
+  const Result<> written =
+      surroundings.mazeWriter.replace(path, editor.rows, editor.columns, editor.grid);
   if (written.ok()) return SaveOutcome::Saved;
   reportFailure(console, written.reason());
   return SaveOutcome::Failed;
@@ -76,7 +78,8 @@ SaveOutcome saveUnder(Console& console, const MazeEditor& editor, std::string_vi
 
 }  // namespace
 
-void runSaveDialog(Console& console, const MazeEditor& editor, std::string_view defaultName) {
+void runSaveDialog(Console& console, const MazeEditor& editor, std::string_view defaultName,
+                   const Surroundings& surroundings) {
   // The answer "y" ends the quit question's line; a note, if any, has a line of its own.
   console.print("y\n");
   if (const std::string note = saveNote(editor); !note.empty()) console.print(note + "\n");
@@ -86,7 +89,7 @@ void runSaveDialog(Console& console, const MazeEditor& editor, std::string_view 
     console.print("y\n  Type a File Name: ");
     std::string name = console.readLine(LineKind::Name);
     if (name.empty()) name = defaultName;
-    if (saveUnder(console, editor, name) == SaveOutcome::Saved) return;
+    if (saveUnder(console, editor, name, surroundings) == SaveOutcome::Saved) return;
     console.print("  Try Another Name? (y/n) ");
     if (!readYesNo(console)) return;
   }

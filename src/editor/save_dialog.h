@@ -8,6 +8,7 @@ namespace torvin {
 
 class Console;
 struct MazeEditor;
+struct Surroundings;
 
 inline constexpr std::string_view kNewMazeDefaultName = "noname.mz";
 inline constexpr std::string_view kLoadedMazeDefaultName = "modified.mz";
@@ -15,9 +16,10 @@ inline constexpr std::string_view kLoadedMazeDefaultName = "modified.mz";
 // Runs right after "yes" to the quit question, continuing its line. A maze without a
 // start or an exit, or whose exit cannot be reached, gets a note before the save
 // question but may still be saved, half done as it is. An empty name saves under
-// defaultName. A file already there is replaced only after the user agrees; when they
-// do not, or a save fails (reported with its reason), the user may type another name.
-// Nothing more is printed after a successful save.
-void runSaveDialog(Console& console, const MazeEditor& editor, std::string_view defaultName);
+// defaultName, in the surroundings' save folder by their maze writer. A file already there is
+// replaced only after the user agrees; when they do not, or a save fails (reported with its
+// reason), the user may type another name. Nothing more is printed after a successful save.
+void runSaveDialog(Console& console, const MazeEditor& editor, std::string_view defaultName,
+                   const Surroundings& surroundings);
 
 }  // namespace torvin

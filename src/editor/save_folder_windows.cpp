@@ -1,4 +1,4 @@
-// The folder saved mazes go into: "C:\map\", as the game was designed (Windows).
+// The folder saved mazes go into: "C:\map\", the same for every user (Windows).
 #include "editor/save_location.h"
 
 namespace torvin {

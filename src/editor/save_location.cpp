@@ -3,42 +3,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <utility>
 
-#include "files/home_folder.h"
 #include "files/path_rules.h"
 #include "files/system_error.h"
 
 namespace torvin {
 
-namespace {
-
-std::string& redirectedSaveFolder() {
-  static std::string folder;
-  return folder;
-}
-
-}  // namespace
-
-std::string saveFolder() {
-  const std::string& redirected = redirectedSaveFolder();
-  return redirected.empty() ? systemSaveFolder() : redirected;
-}
-
-SaveFolderRedirect::SaveFolderRedirect(std::string folder) {
-  redirectedSaveFolder() = std::move(folder);
-}
-
-SaveFolderRedirect::~SaveFolderRedirect() {
-  redirectedSaveFolder().clear();
-}
-
-Result<std::string> saveLocationFor(std::string_view name) {
-  const std::string folder = saveFolder();
-  if (folder.empty()) return Failure{std::string(kNoHomeFolder)};
+Result<std::string> saveLocationFor(std::string_view saveFolder, std::string_view name) {
+  if (saveFolder.empty()) return Failure{std::string(kNoHomeFolder)};
   std::string typed(name);
   std::replace(typed.begin(), typed.end(), '\\', '/');  // "/" separates on Windows too
-  std::string path = folder + typed;
+  std::string path(saveFolder);
+  path += typed;
   if (path.size() > kMaxPathBytes) return systemFailure(ENAMETOOLONG);
   if (Result<> usable = checkFilePath(path); !usable.ok()) return usable.failure();
   return path;

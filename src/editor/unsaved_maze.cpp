@@ -30,14 +30,13 @@ std::string shownRefusal(const KeepRefusal& refusal) {
 
 }  // namespace
 
-std::vector<KeepFolder> keepFolders() {
+std::vector<KeepFolder> keepFolders(std::string saveFolder) {
   std::vector<KeepFolder> folders;
-  std::string saved = saveFolder();
-  if (saved.empty()) {
+  if (saveFolder.empty()) {
     folders.emplace_back(Failure{std::string(kNoHomeFolder)});
   } else {
-    saved.pop_back();  // the trailing separator
-    folders.emplace_back(std::move(saved));
+    saveFolder.pop_back();  // the trailing separator
+    folders.emplace_back(std::move(saveFolder));
   }
   for (std::string folder : {temporaryFilesFolder(), currentFolder()}) {
     if (!folder.empty()) folders.emplace_back(std::move(folder));
@@ -61,10 +60,6 @@ KeptMaze keepUnsavedMaze(const Maze& maze, const std::vector<KeepFolder>& folder
     }
   }
   return kept;
-}
-
-KeptMaze keepUnsavedMaze(const Maze& maze) {
-  return keepUnsavedMaze(maze, keepFolders());
 }
 
 std::string keptMazeNotice(const KeptMaze& kept) {

@@ -22,9 +22,10 @@ struct UnsavedMazeLeft : SessionEnded {
 // there is none (no home folder for the save folder).
 using KeepFolder = Result<std::string>;
 
-// The folders tried in turn: the save folder, the system's folder for temporary files, then the
-// current folder (the last two where the system has them).
-std::vector<KeepFolder> keepFolders();
+// The folders tried in turn: the save folder (ending in a separator, or "" when there is none),
+// the system's folder for temporary files, then the current folder (the last two where the
+// system has them).
+std::vector<KeepFolder> keepFolders(std::string saveFolder);
 
 // Why the first folder tried did not take a maze.
 struct KeepRefusal {
@@ -43,8 +44,6 @@ struct KeptMaze {
 // recovered-2.mz, recovered-3.mz ... when that exists: never over a file. The start and exit
 // are written as a save writes them.
 KeptMaze keepUnsavedMaze(const Maze& maze, const std::vector<KeepFolder>& folders);
-// The same in keepFolders().
-KeptMaze keepUnsavedMaze(const Maze& maze);
 
 // The one line that tells the user where the maze went, or that it was lost, and why the first
 // folder refused it if it did; the home folder is shown as "~".

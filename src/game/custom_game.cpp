@@ -16,7 +16,7 @@ Done runCustomGame(Console& console, std::string_view version) {
   if (!chosen) return Done::ShowYourMenuAgain;
   MazeGame game;
   game.loadMaze(chosen->path, std::move(chosen->maze));  // the check above made it playable
-  return playGame(console, game) == GameEnd::Won ? Done::EndToo : Done::ShowYourMenuAgain;
+  return playGame(console, game) == GameEnd::Won ? Done::UnwindToMainMenu : Done::ShowYourMenuAgain;
 }
 
 }  // namespace torvin

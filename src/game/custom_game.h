@@ -10,8 +10,7 @@ namespace torvin {
 class Console;
 
 // "Show your menu again" when the player leaves without winning (an empty path or a
-// quit), so the New Game menu is shown again; "end too" after a win, so the menus
-// unwind to the main menu.
+// quit), so the New Game menu is shown again; "unwind to the main menu" after a win.
 Done runCustomGame(Console& console, std::string_view version);
 
 }  // namespace torvin

@@ -3,7 +3,9 @@
 
 namespace torvin {
 
-// Extended keys arrive as a prefix then a code byte, as the original console delivered them.
+// On every platform the keys come as the Windows console's key codes: a prefix then a code byte
+// for the extended keys, a single byte for the rest, so a screen compares bytes and never meets
+// an escape sequence.
 inline constexpr int kExtendedPrefix = -32;  // 224 as a signed char: cursor block, F11, F12
 inline constexpr int kFunctionPrefix = 0;    // F1 to F10
 

@@ -55,7 +55,7 @@ int functionLetter(unsigned char letter, unsigned char first) {
 }  // namespace
 
 bool KeyDecoder::hasKey() {
-  // Keys the original console never delivered are not the screens' business.
+  // Keys without a key byte (Shift+Tab, the paste marks) are the line editor's alone.
   while (pendingCode_ < 0 && !keys_.empty() && keys_.front().kind != KeyKind::Byte &&
          keys_.front().kind != KeyKind::Extended && keys_.front().kind != KeyKind::Function &&
          keys_.front().kind != KeyKind::Mouse) {

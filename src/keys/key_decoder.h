@@ -8,8 +8,8 @@
 
 namespace torvin {
 
-// One decoded key as the line editor sees it. The screens see the same keys
-// flattened to the original console's bytes, without the kinds they never knew.
+// One decoded key as the line editor sees it. The screens see the same keys flattened to the
+// key bytes of key_codes.h, without the kinds that have none (Shift+Tab and the paste marks).
 enum class KeyKind {
   Byte,        // a typed byte: a character's byte or a control key such as Ctrl+A
   Extended,    // a cursor-block key or F11/F12; code is its code byte

@@ -27,12 +27,12 @@ using CharacterEncoder = std::function<std::string(char32_t)>;
 // The UTF-8 bytes of a code point.
 std::string utf8Of(char32_t codePoint);
 
-// Gives for each event the keys the key handlers read, which reach them as the
-// original console's key reader delivered them: 224 then the code byte for the
-// cursor keys, F11 and F12, 0 then the code byte for F1 to F10, 13 for Enter, 27 for
-// Escape, 8 for Backspace, and typed text as bytes in the screen's encoding (Shift+Tab
-// is a key of the line editor's only). A character outside the Basic Multilingual
-// Plane arrives as two events (a surrogate pair) and comes out with the second.
+// Gives for each event the keys the key handlers read, as the key bytes of key_codes.h (the
+// Windows console's key codes): 224 then the code byte for the cursor keys, F11 and F12, 0 then
+// the code byte for F1 to F10, 13 for Enter, 27 for Escape, 8 for Backspace, and typed text as
+// bytes in the screen's encoding (Shift+Tab is a key of the line editor's only). A character
+// outside the Basic Multilingual Plane arrives as two events (a surrogate pair) and comes out
+// with the second.
 class KeyRecordMapper {
  public:
   explicit KeyRecordMapper(CharacterEncoder encode = utf8Of) : encode_(std::move(encode)) {}

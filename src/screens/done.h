@@ -6,7 +6,8 @@ namespace torvin {
 // Every menu that is shown again starts with its highlight on its first item.
 enum class Done {
   ShowYourMenuAgain,  // the caller shows its own menu again
-  EndToo,             // the caller ends as well, up to the entry point, which starts afresh
+  UnwindToMainMenu,   // every loop on the way ends as well, up to the entry point's, which
+                      // shows the main menu afresh
 };
 
 }  // namespace torvin

@@ -6,9 +6,10 @@
 
 #include "app/builtin_game.h"
 #include "app/menu.h"
-#include "mazegen/maze_generator.h"
+#include "app/program.h"
 #include "support/screen_text.h"
 #include "support/scripted_console.h"
+#include "support/test_surroundings.h"
 
 namespace torvin {
 namespace {
@@ -81,21 +82,16 @@ std::string keysToExit(const std::vector<std::string>& cells) {
   return "";
 }
 
-constexpr std::uint64_t kSeed = 42;
+constexpr std::uint64_t kSeed = testing::kTestSeed;
 const std::string kToLevelOne = "\r\r\r";  // New Game, Built-in Game, level １
 
-// Fixes the seed of every built-in game while a test runs.
+// Every built-in game of a test's surroundings has the same seed.
 class BuiltInGameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    levelSeedSource() = [] { return kSeed; };
-  }
-  void TearDown() override { levelSeedSource() = freshSeed; }
-
   // The program from its start, fed keys; its frames and whether it ran out of keys.
   std::vector<std::string> runProgram(const std::string& keys) {
     ScriptedConsole s(keys);
-    s.run([&] { runMainMenuUntilExit(s.console()); });
+    s.run([&] { runMainMenuUntilExit(s.console(), testing::testSurroundings()); });
     return s.frames();
   }
 
@@ -135,6 +131,12 @@ TEST_F(BuiltInGameTest, AWinLeadsToTheMainMenu) {
   auto lines = screenLines(frames.back());
   EXPECT_EQ(columnOf(lines[7], "ＴＯＲＶＩＮ"), 34);
   EXPECT_EQ(columnOf(lines[13], "┌"), 30);
+}
+
+// The program's own surroundings, unlike a test's, give each game a maze of its own.
+TEST(SystemSurroundingsTest, EveryBuiltInGameGetsAFreshSeed) {
+  const Surroundings surroundings = systemSurroundings();
+  EXPECT_NE(surroundings.levelSeed(), surroundings.levelSeed());
 }
 
 }  // namespace

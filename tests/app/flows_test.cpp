@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "support/screen_text.h"
 #include "support/scripted_console.h"
+#include "support/test_surroundings.h"
 
 namespace torvin {
 namespace {
@@ -20,7 +21,7 @@ struct Session {
 
 Session runProgram(const std::string& keys) {
   ScriptedConsole s(keys);
-  bool ranOut = s.run([&] { runMainMenuUntilExit(s.console()); });
+  bool ranOut = s.run([&] { runMainMenuUntilExit(s.console(), testing::testSurroundings()); });
   return {s.frames(), !ranOut};
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 struct NavigateCase {
   const char* name;
-  int orientation;
+  Orientation orientation;
   int itemCount;
   int cursor;
   std::string keys;
@@ -20,20 +20,24 @@ struct NavigateCase {
 };
 
 const NavigateCase kCases[] = {
-    {"down", kVertical, 3, 0, "\x1b[B", 1, false, false, 0},
-    {"up wraps to last", kVertical, 3, 0, "\x1b[A", 2, false, false, 0},
-    {"down wraps to first", kVertical, 3, 2, "\x1b[B", 0, false, false, 0},
-    {"capital P is down", kVertical, 3, 0, "P", 1, false, false, 0},
-    {"capital H is up", kVertical, 3, 1, "H", 0, false, false, 0},
-    {"left on vertical returns unchanged", kVertical, 3, 1, "\x1b[D", 1, false, false, 0},
-    {"capital K on vertical returns unchanged", kVertical, 3, 1, "Kx", 1, false, false, 1},
-    {"right on horizontal", kHorizontal, 5, 0, "\x1b[C", 1, false, false, 0},
-    {"right wraps on horizontal", kHorizontal, 5, 4, "M", 0, false, false, 0},
-    {"left wraps on horizontal", kHorizontal, 5, 0, "\x1b[D", 4, false, false, 0},
-    {"up on horizontal returns unchanged", kHorizontal, 5, 2, "\x1b[A", 2, false, false, 0},
-    {"escape goes to the last item", kVertical, 3, 0, "\x1b", 2, false, true, 0},
-    {"enter", kVertical, 3, 1, "\r", 1, true, false, 0},
-    {"ignored keys are skipped", kVertical, 3, 0, "p0 \nhk\x80\x1b[5~\r", 0, true, false, 0},
+    {"down", Orientation::Vertical, 3, 0, "\x1b[B", 1, false, false, 0},
+    {"up wraps to last", Orientation::Vertical, 3, 0, "\x1b[A", 2, false, false, 0},
+    {"down wraps to first", Orientation::Vertical, 3, 2, "\x1b[B", 0, false, false, 0},
+    {"capital P is down", Orientation::Vertical, 3, 0, "P", 1, false, false, 0},
+    {"capital H is up", Orientation::Vertical, 3, 1, "H", 0, false, false, 0},
+    {"left on vertical returns unchanged", Orientation::Vertical, 3, 1, "\x1b[D", 1, false, false,
+     0},
+    {"capital K on vertical returns unchanged", Orientation::Vertical, 3, 1, "Kx", 1, false, false,
+     1},
+    {"right on horizontal", Orientation::Horizontal, 5, 0, "\x1b[C", 1, false, false, 0},
+    {"right wraps on horizontal", Orientation::Horizontal, 5, 4, "M", 0, false, false, 0},
+    {"left wraps on horizontal", Orientation::Horizontal, 5, 0, "\x1b[D", 4, false, false, 0},
+    {"up on horizontal returns unchanged", Orientation::Horizontal, 5, 2, "\x1b[A", 2, false, false,
+     0},
+    {"escape goes to the last item", Orientation::Vertical, 3, 0, "\x1b", 2, false, true, 0},
+    {"enter", Orientation::Vertical, 3, 1, "\r", 1, true, false, 0},
+    {"ignored keys are skipped", Orientation::Vertical, 3, 0, "p0 \nhk\x80\x1b[5~\r", 0, true,
+     false, 0},
 };
 
 TEST(NavigateTest, Table) {
@@ -59,7 +63,7 @@ TEST(NavigateTest, IgnoredKeysAloneNeverReturn) {
   testing::ScriptedConsole s("p0 \nhkmz");
   Menu menu(s.console());
   menu.itemCount = 3;
-  EXPECT_TRUE(s.run([&] { menu.navigate(kVertical); }));
+  EXPECT_TRUE(s.run([&] { menu.navigate(Orientation::Vertical); }));
   EXPECT_EQ(menu.cursor, 0);
 }
 
@@ -68,14 +72,17 @@ TEST(NavigateTest, IgnoredKeysAloneNeverReturn) {
 TEST(NavigateTest, BeforeAnyDrawTheHighlightStaysOnTheFirstItem) {
   struct Case {
     const char* keys;
-    int orientation;
+    Orientation orientation;
     bool entered;
     bool escaped;
   };
   const Case cases[] = {
-      {"\x1b[B", kVertical, false, false},   {"\x1b[A", kVertical, false, false},
-      {"\x1b[C", kHorizontal, false, false}, {"\x1b[D", kHorizontal, false, false},
-      {"\x1b", kVertical, false, true},      {"\r", kHorizontal, true, false},
+      {"\x1b[B", Orientation::Vertical, false, false},
+      {"\x1b[A", Orientation::Vertical, false, false},
+      {"\x1b[C", Orientation::Horizontal, false, false},
+      {"\x1b[D", Orientation::Horizontal, false, false},
+      {"\x1b", Orientation::Vertical, false, true},
+      {"\r", Orientation::Horizontal, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -66,7 +66,7 @@ class ProgramTest : public ::testing::Test {
     int terminal = -1;
     winsize size{24, 80, 0, 0};
     const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
-    if (child == 0) _exit(runProgram());
+    if (child == 0) _exit(runProgram(systemSurroundings()));
     Ending run;
     if (child < 0) return run;
     const auto deadline = Clock::now() + std::chrono::seconds(20);
@@ -126,7 +126,7 @@ class ProgramTest : public ::testing::Test {
       dup2(output[1], STDERR_FILENO);
       close(input[1]);
       close(output[0]);
-      _exit(runProgram());
+      _exit(runProgram(systemSurroundings()));
     }
     close(input[0]);
     close(output[1]);
@@ -154,7 +154,7 @@ class ProgramTest : public ::testing::Test {
       dup2(errors[1], STDERR_FILENO);
       for (int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]})
         close(fd);
-      _exit(runProgram());
+      _exit(runProgram(systemSurroundings()));
     }
     close(input[0]);
     close(output[1]);

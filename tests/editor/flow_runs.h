@@ -9,16 +9,24 @@
 
 #include "app/version.h"
 #include "editor/maze_flows.h"
+#include "editor/save_location.h"
 #include "editor/unsaved_maze.h"
 #include "support/scripted_console.h"
+#include "support/test_surroundings.h"
 
 namespace torvin::testing {
 
-using Flow = Done (*)(Console&);
+using Flow = Done (*)(Console&, const Surroundings&);
 
 // Load Maze as the MZ Editor menu runs it.
-inline Done loadMaze(Console& console) {
-  return runLoadMaze(console, kVersionText);
+inline Done loadMaze(Console& console, const Surroundings& surroundings) {
+  return runLoadMaze(console, kVersionText, surroundings);
+}
+
+// Saves go into the platform's save folder as it is when the flow runs (on POSIX in the test's
+// own home), unless the test names a folder of its own.
+inline Surroundings flowSurroundings(std::optional<std::string> saveFolder = std::nullopt) {
+  return testSurroundings(saveFolder ? *saveFolder : systemSaveFolder());
 }
 
 // What a flow showed and answered.
@@ -34,14 +42,17 @@ class FlowTest : public ::testing::Test {
  protected:
   using Run = FlowRun;
 
-  static Run run(Flow flow, const std::string& keys) {
+  Run run(Flow flow, const std::string& keys) const {
+    const Surroundings surroundings = flowSurroundings(saveFolder_);
     ScriptedConsole s(keys);
     Run result;
-    result.ranOut = s.run([&] { result.done = flow(s.console()); });
+    result.ranOut = s.run([&] { result.done = flow(s.console(), surroundings); });
     result.frames = s.frames();
     result.output = s.output();
     return result;
   }
+
+  std::optional<std::string> saveFolder_;  // see flowSurroundings
 };
 
 // How a flow ended when the keys ran out inside it.
@@ -52,10 +63,11 @@ struct Ending {
 };
 
 inline Ending endOf(Flow flow, const std::string& keys) {
+  const Surroundings surroundings = flowSurroundings();
   ScriptedConsole scripted(keys);
   Ending ending;
   try {
-    flow(scripted.console());
+    flow(scripted.console(), surroundings);
   } catch (const UnsavedMazeLeft& left) {
     ending = {true, true, left.maze};
   } catch (const SessionEnded&) {

@@ -32,6 +32,8 @@ const std::string kTryAnother = "!\n  Try Another Name? (y/n) ";
 
 class MazeFlowsWindowsTest : public testing::FlowTest {
  protected:
+  MazeFlowsWindowsTest() { saveFolder_ = testing::utf8(folder_) + "\\"; }
+
   fs::path saved(const std::string& name) const { return folder_ / testing::pathFromUtf8(name); }
   bool holdsTheMaze(const std::string& name) const {
     return fileText(saved(name)).ends_with("\n" + kBody);
@@ -42,7 +44,6 @@ class MazeFlowsWindowsTest : public testing::FlowTest {
 
   testing::TemporaryFolder temporary_{"torvin-map"};
   const fs::path folder_ = temporary_.path();
-  SaveFolderRedirect redirect_{testing::utf8(folder_) + "\\"};
 };
 
 TEST_F(MazeFlowsWindowsTest, SavesUnderNamesWithEitherSeparator) {
@@ -115,7 +116,7 @@ TEST_F(MazeFlowsWindowsTest, LoadMazeRefusesDevicesAndOpensAPathTypedInAnotherCa
 TEST_F(MazeFlowsWindowsTest, AnUnsavedMazeIsKeptUnderAFreeNameOrInTheNextFolder) {
   const Maze maze{3, 3, {'s', '1', '1', '1', '0', '1', '1', 'e', '1'}};
   for (const std::string name : {"recovered.mz", "recovered-2.mz"}) {
-    const KeptMaze kept = keepUnsavedMaze(maze);
+    const KeptMaze kept = keepUnsavedMaze(maze, keepFolders(*saveFolder_));
     ASSERT_FALSE(kept.lost()) << keptMazeNotice(kept);
     EXPECT_TRUE(fs::equivalent(testing::pathFromUtf8(kept.path), saved(name)));
     EXPECT_EQ(keptMazeNotice(kept), "torvin: your unsaved maze was kept in " + kept.path);
@@ -123,7 +124,7 @@ TEST_F(MazeFlowsWindowsTest, AnUnsavedMazeIsKeptUnderAFreeNameOrInTheNextFolder)
   EXPECT_EQ(filesSaved(), 2u);
 
   // After the save folder, the system's folder for temporary files, then the current folder.
-  const std::vector<KeepFolder> folders = keepFolders();
+  const std::vector<KeepFolder> folders = keepFolders(*saveFolder_);
   ASSERT_EQ(folders.size(), 3u);
   EXPECT_EQ(folders[1].value() + "\\", testing::utf8(fs::temp_directory_path()));
   EXPECT_TRUE(fs::equivalent(testing::pathFromUtf8(folders[2].value()), fs::current_path()));

@@ -107,7 +107,7 @@ TEST(UnsavedMazeInHomeTest, AChangedMazeIsCarriedFromAFailedSaveAndFromANameCutS
 
 TEST(UnsavedMazeInHomeTest, TheFoldersAreTheSaveFolderThenTemporaryFilesThenTheCurrentOne) {
   const KeepPlaces places;
-  const std::vector<KeepFolder> folders = keepFolders();
+  const std::vector<KeepFolder> folders = keepFolders(systemSaveFolder());
   std::vector<std::string> paths;
   for (const KeepFolder& folder : folders)
     paths.push_back(folder.ok() ? folder.value() : folder.reason());
@@ -118,10 +118,10 @@ TEST(UnsavedMazeInHomeTest, TheFoldersAreTheSaveFolderThenTemporaryFilesThenTheC
 
 TEST(UnsavedMazeInHomeTest, KeptInTheSaveFolderUnderAFreeNameWithTheHomeShownAsTilde) {
   const KeepPlaces places;
-  const KeptMaze first = keepUnsavedMaze(kMaze);
+  const KeptMaze first = keepUnsavedMaze(kMaze, keepFolders(systemSaveFolder()));
   EXPECT_EQ(first.path, (places.map() / "recovered.mz").string());
   EXPECT_EQ(keptMazeNotice(first), "torvin: your unsaved maze was kept in ~/map/recovered.mz");
-  EXPECT_EQ(keptMazeNotice(keepUnsavedMaze(kMaze)),
+  EXPECT_EQ(keptMazeNotice(keepUnsavedMaze(kMaze, keepFolders(systemSaveFolder()))),
             "torvin: your unsaved maze was kept in ~/map/recovered-2.mz");
 }
 
@@ -183,7 +183,7 @@ TEST(UnsavedMazeInHomeTest, AFolderThatRefusesHandsTheMazeOnToTheNext) {
     c.arrange(places);
     giveToTheCheckingUser(places.all());
     const int recoveredBefore = countOf(places.all(), "recovered");
-    std::vector<KeepFolder> folders = keepFolders();
+    std::vector<KeepFolder> folders = keepFolders(systemSaveFolder());
     if (c.noHome) folders.front() = Failure{std::string(kNoHomeFolder)};
     const auto keep = [&] { return keptMazeNotice(keepUnsavedMaze(kMaze, folders)); };
     const std::string notice =

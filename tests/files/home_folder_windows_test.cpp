@@ -20,7 +20,7 @@ TEST(HomeFolderWindowsTest, TildeMeansTheProfileFolder) {
 }
 
 TEST(HomeFolderWindowsTest, SavesGoToTheMapFolderOnDriveC) {
-  EXPECT_EQ(saveFolder(), "C:\\map\\");
+  EXPECT_EQ(systemSaveFolder(), "C:\\map\\");
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(CustomGameTest, WrongPathsShowTheErrorUntilAPathOpens) {
   std::string missing = testing::utf8(folder_ / "missing.mz");
   ScriptedConsole s(missing + "\n" + missing + "\n" + tinyMaze() + "\n" + kWinKeys + "\r");
   EXPECT_FALSE(play(s));
-  EXPECT_EQ(done_, Done::EndToo);
+  EXPECT_EQ(done_, Done::UnwindToMainMenu);
   std::vector<std::string> frames = s.frames();
   ASSERT_GE(frames.size(), 4u);
   EXPECT_EQ(lineOf(frames[0], 4), "");
@@ -120,7 +120,7 @@ TEST_F(CustomGameTest, QuitQuestionWaitsForAnAnswer) {
 TEST_F(CustomGameTest, WinShowsTheCongratulationAndWaitsForEnter) {
   ScriptedConsole s(tinyMaze() + "\n" + kRightKey + kWinKeys + "ab " + kDownKey + "\r" + "left");
   EXPECT_FALSE(play(s));  // Enter ended the flow before the keys ran out
-  EXPECT_EQ(done_, Done::EndToo);
+  EXPECT_EQ(done_, Done::UnwindToMainMenu);
   std::vector<std::string> frames = s.frames();
   ASSERT_EQ(frames.size(), 5u);  // prompt, first screen, refused step, two steps
   const std::string& last = frames.back();

@@ -1,4 +1,4 @@
-// The escape-sequence decoder: terminal bytes in, the original console's key bytes out.
+// The escape-sequence decoder: terminal bytes in, the screens' key bytes out.
 #include "keys/key_decoder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Console key events (virtual key and character) to the original console's key bytes, and to a
+// Console key events (virtual key and character) to the screens' key bytes, and to a
 // terminal's bytes.
 #include "keys/key_record.h"
 
