@@ -10,8 +10,9 @@ namespace torvin {
 inline constexpr std::size_t kMaxLineLength = 255;
 
 // In bytes, at the file prompts, which take a maze's share code or a link to one as well as a
-// path: room for the code of any maze the game writes (about 19,000 characters for a 276 x 276
-// maze, some 26,000 for one of random cells) with a link's address before it.
+// path: room for the code of any maze the game writes (about 11,000 characters for a generated
+// 276 x 276 maze, 19,100 for one of random cells, the worst to compress) with a link's address
+// before it.
 inline constexpr std::size_t kMaxCodeLineLength = std::size_t{64} * 1024;
 
 }  // namespace torvin
