@@ -1,5 +1,6 @@
 // Time for one key at a prompt on a full line of emoji and zero-width characters: the edit and
-// the redraw, which measure every character of the line.
+// the redraw, which measure every character of the line; and for the paste of a large maze's
+// share code at a file prompt.
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -7,6 +8,7 @@
 
 #include "keys/key_codes.h"
 #include "lineedit/line_edit_state.h"
+#include "lineedit/line_limits.h"
 #include "lineedit/line_view.h"
 #include "text/character_width.h"
 
@@ -38,6 +40,31 @@ void BM_KeyAndRedrawOnAFullLine(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeyAndRedrawOnAFullLine)->Unit(benchmark::kMicrosecond);
+
+// A share code's alphabet in the proportions of a code: letters, digits, "-" and "_".
+std::string codeLike(std::size_t length) {
+  const std::string digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string code = "TM1-";
+  for (std::size_t i = 0; code.size() < length; ++i)
+    code += digits[(i * 37 + i / 7) % digits.size()];
+  return code;
+}
+
+// A bracketed paste of a 276 x 276 maze's code (about 19,000 characters), key by key, then one
+// redraw of the whole line as the console makes once the paste is read.
+void BM_PasteOfALargeMazeCode(benchmark::State& state) {
+  const std::string code = codeLike(19'000);
+  for (auto _ : state) {
+    LineEditState editor(Rendition::Utf8Narrow, {}, nullptr, kMaxCodeLineLength);
+    editor.feed({KeyKind::PasteStart, 0});
+    for (char c : code)
+      editor.feed({KeyKind::Byte, static_cast<unsigned char>(c)});
+    editor.feed({KeyKind::PasteEnd, 0});
+    LineView view(12, Rendition::Utf8Narrow);
+    benchmark::DoNotOptimize(view.redraw(editor.line(), editor.cursor(), 80));
+  }
+}
+BENCHMARK(BM_PasteOfALargeMazeCode)->Unit(benchmark::kMillisecond);
 
 void BM_TextColumnsOfAFullLine(benchmark::State& state) {
   const std::string line = fullLine();

@@ -1,5 +1,6 @@
 // Fuzzing the line editor: any key bytes keep the line within 255 bytes, the cursor on a
-// character boundary inside it, and the drawn line free of control bytes.
+// character boundary inside it (past the zero-width characters after one), and the drawn line
+// free of control bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,10 +25,21 @@ std::vector<torvin::FolderEntry> fakeFolder(const std::string&) {
           {".hidden", false},     {"한국어.mz", false},   {std::string(300, 'l'), false}};
 }
 
-bool onBoundary(const std::string& line, std::size_t cursor, torvin::Rendition rendition) {
+// Where the cursor may stand, found by a walk from the line's start: after a character and the
+// zero-width characters drawn over it.
+bool onStep(const std::string& line, std::size_t cursor, torvin::Rendition rendition) {
+  const auto length = [&](std::size_t at) {
+    return torvin::characterAt(line, at, rendition).length;
+  };
+  const auto overDrawn = [&](std::size_t at) {
+    return at < line.size() && torvin::characterAt(line, at, rendition).columns == 0;
+  };
   std::size_t at = 0;
-  while (at < cursor)
-    at += torvin::characterAt(line, at, rendition).length;
+  while (at < cursor) {
+    at += length(at);
+    while (overDrawn(at))
+      at += length(at);
+  }
   return at == cursor;
 }
 
@@ -36,7 +48,7 @@ void check(const torvin::LineEditState& state, torvin::LineView& view, int width
   const std::string& line = state.line();
   require(line.size() <= torvin::kMaxLineLength);
   require(state.cursor() <= line.size());
-  require(onBoundary(line, state.cursor(), rendition));
+  require(onStep(line, state.cursor(), rendition));
   for (char c : torvin::LineView::shown(line, rendition)) {
     unsigned char byte = static_cast<unsigned char>(c);
     require(byte >= 0x20 && byte != 0x7F);

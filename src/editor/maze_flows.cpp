@@ -1,9 +1,11 @@
 // The MZ Editor's two flows: a new maze from a chosen size, and a maze opened from a file.
 #include "editor/maze_flows.h"
 
+#include <functional>
 #include <string>
 
 #include "editor/editor_screen.h"
+#include "editor/free_save_name.h"
 #include "editor/maze_editor.h"
 #include "editor/maze_size_screen.h"
 #include "editor/save_dialog.h"
@@ -11,6 +13,7 @@
 #include "editor/working_copy.h"
 #include "screens/file_prompt.h"
 #include "screens/prompts.h"
+#include "surroundings/surroundings.h"
 #include "terminal/console.h"
 #include "terminal/session_end.h"
 
@@ -81,15 +84,22 @@ void editUntilQuit(Console& console, MazeEditor& editor, ShowFileName showFileNa
   }
 }
 
+// The name a save offers, found once the user has chosen to save.
+using DefaultName = std::function<std::string()>;
+
+DefaultName fixedName(std::string_view name) {
+  return [name] { return std::string(name); };
+}
+
 // The editor and the questions after it. A session that ends anywhere in them, with the
 // maze changed since it was opened, ends carrying the maze so that it is not lost, and its
 // working copy stays.
 void editAndSave(Console& console, MazeEditor& editor, ShowFileName showFileName,
-                 std::string_view defaultName, const Surroundings& surroundings) {
+                 const DefaultName& defaultName, const Surroundings& surroundings) {
   const std::vector<char> opened = editor.grid;
   try {
     editUntilQuit(console, editor, showFileName, opened);
-    runSaveDialog(console, editor, defaultName, surroundings);
+    runSaveDialog(console, editor, defaultName(), surroundings);
   } catch (const SessionEnded& ended) {
     if (editor.grid == opened) throw;
     throw UnsavedMazeLeft{ended, Maze{editor.rows, editor.columns, editor.grid}};
@@ -117,7 +127,7 @@ Done runNewMaze(Console& console, const Surroundings& surroundings) {
   MazeEditor editor;
   if (chooseSize(console, sizeMenu, editor)) {
     editor.setUpMaze(editor.rows, editor.columns);
-    editAndSave(console, editor, ShowFileName::No, kNewMazeDefaultName, surroundings);
+    editAndSave(console, editor, ShowFileName::No, fixedName(kNewMazeDefaultName), surroundings);
   }
   return Done::ShowYourMenuAgain;
 }
@@ -127,7 +137,12 @@ Done runLoadMaze(Console& console, std::string_view version, const Surroundings&
   if (chosen) {
     MazeEditor editor;
     editor.setUpMaze(*chosen);
-    editAndSave(console, editor, ShowFileName::Yes, kLoadedMazeDefaultName, surroundings);
+    // A maze from a share code has no file of its own: its default name replaces nothing.
+    const std::string& folder = surroundings.saveFolder;
+    const DefaultName defaultName =
+        chosen->shared ? DefaultName{[&folder] { return freeSaveName(folder, kSharedMazeStem); }}
+                       : fixedName(kLoadedMazeDefaultName);
+    editAndSave(console, editor, ShowFileName::Yes, defaultName, surroundings);
   }
   return Done::ShowYourMenuAgain;
 }

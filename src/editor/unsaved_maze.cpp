@@ -4,6 +4,7 @@
 #include "editor/save_location.h"
 #include "files/home_folder.h"
 #include "files/system_folders.h"
+#include "mazecode/share_code.h"
 #include "mazefile/maze_file.h"
 
 namespace torvin {
@@ -21,6 +22,14 @@ std::string withHomeAsTilde(const std::string& path) {
   std::string shown = "~";
   shown.append(path, home.size());
   return shown;
+}
+
+// The code of the file a save would write; "" if there is none.
+std::string shareCodeOf(const Maze& maze) {
+  const Result<std::string> file = mazeFileText(maze.rows, maze.columns, maze.grid);
+  if (!file.ok()) return "";
+  Result<std::string> code = encodeShareCode(file.value());
+  return code.ok() ? std::move(code).value() : "";
 }
 
 std::string shownRefusal(const KeepRefusal& refusal) {
@@ -59,6 +68,7 @@ KeptMaze keepUnsavedMaze(const Maze& maze, const std::vector<KeepFolder>& folder
       kept.firstRefusal = KeepRefusal{folder.ok() ? folder.value() : "", written.reason()};
     }
   }
+  kept.code = shareCodeOf(maze);
   return kept;
 }
 
@@ -75,6 +85,10 @@ std::string keptMazeNotice(const KeptMaze& kept) {
     notice += " (";
     notice += shownRefusal(*kept.firstRefusal);
     notice += ')';
+  }
+  if (kept.lost() && !kept.code.empty()) {
+    notice += "\ntorvin: open it again from its code: ";
+    notice += kept.code;
   }
   return notice;
 }

@@ -37,6 +37,7 @@ struct KeepRefusal {
 struct KeptMaze {
   std::string path;                         // the file written; "" when the maze is lost
   std::optional<KeepRefusal> firstRefusal;  // none when the first folder took the maze
+  std::string code;  // a lost maze's share code, from which it can still be opened
   bool lost() const { return path.empty(); }
 };
 
@@ -45,8 +46,9 @@ struct KeptMaze {
 // are written as a save writes them.
 KeptMaze keepUnsavedMaze(const Maze& maze, const std::vector<KeepFolder>& folders);
 
-// The one line that tells the user where the maze went, or that it was lost, and why the first
-// folder refused it if it did; the home folder is shown as "~".
+// The line that tells the user where the maze went, or that it was lost, and why the first
+// folder refused it if it did; the home folder is shown as "~". A lost maze's code follows on a
+// line of its own.
 std::string keptMazeNotice(const KeptMaze& kept);
 
 }  // namespace torvin

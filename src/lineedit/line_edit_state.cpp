@@ -1,11 +1,11 @@
 // The line being typed at a prompt: its text, cursor, history walk and completion, fed key by key.
 #include "lineedit/line_edit_state.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "keys/key_codes.h"
-#include "lineedit/line_limits.h"
 #include "text/character_width.h"
 
 namespace torvin {
@@ -22,11 +22,18 @@ bool isContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
 }
 
+// " " to "@" (space, digits, most punctuation): in UTF-8 and in code page 949 alike a
+// character of its own, one column wide, never part of another character nor drawn over one.
+bool startsAStepWhateverPrecedes(char byte) {
+  return byte >= ' ' && byte <= '@';
+}
+
 }  // namespace
 
 LineEditState::LineEditState(Rendition rendition, std::vector<std::string> history,
-                             LineCompleter completer)
+                             LineCompleter completer, std::size_t maxLength)
     : rendition_(rendition),
+      maxLength_(maxLength),
       history_(std::move(history)),
       historyIndex_(history_.size()),
       completion_(std::move(completer)) {}
@@ -205,14 +212,14 @@ LineEditResult LineEditState::flushPartial() {
 // A byte is inserted as a char: inserting it as a string of one char makes GCC 12
 // at -O3 warn of an overlapping copy that cannot happen (GCC bug 105651).
 LineEditResult LineEditState::insertByte(char byte) {
-  if (line_.size() + 1 > kMaxLineLength) return LineEditResult::Bell;
+  if (line_.size() + 1 > maxLength_) return LineEditResult::Bell;
   line_.insert(cursor_, 1, byte);
   cursor_ = boundaryFrom(cursor_ + 1);  // as in insert()
   return LineEditResult::Editing;
 }
 
 LineEditResult LineEditState::insert(const std::string& character) {
-  if (line_.size() + character.size() > kMaxLineLength) return LineEditResult::Bell;
+  if (line_.size() + character.size() > maxLength_) return LineEditResult::Bell;
   line_.insert(cursor_, character);
   // A lone byte may join its neighbours into one character; the cursor then
   // moves past the whole of it.
@@ -223,7 +230,7 @@ LineEditResult LineEditState::insert(const std::string& character) {
 LineEditResult LineEditState::complete(bool backwards) {
   if (!completion_.completes()) return LineEditResult::Editing;
   std::optional<std::string> completed = completion_.complete(line_, backwards);
-  if (!completed || completed->size() > kMaxLineLength) {
+  if (!completed || completed->size() > maxLength_) {
     completion_.reset();
     return LineEditResult::Bell;
   }
@@ -262,8 +269,18 @@ std::size_t LineEditState::stepEnd(std::size_t at) const {
   return at;
 }
 
+// A boundary at or before offset from which to walk: the cursor may stop before such a byte
+// whatever comes earlier, so a long line (a pasted code) is not measured from its start at
+// every key.
+std::size_t LineEditState::walkStart(std::size_t offset) const {
+  for (std::size_t at = std::min(offset, line_.size()); at > 0; --at) {
+    if (at < line_.size() && startsAStepWhateverPrecedes(line_[at])) return at;
+  }
+  return 0;
+}
+
 std::size_t LineEditState::boundaryFrom(std::size_t offset) const {
-  std::size_t at = 0;
+  std::size_t at = walkStart(offset);
   while (at < offset && at < line_.size())
     at = stepEnd(at);
   return at;
@@ -274,8 +291,10 @@ std::size_t LineEditState::nextBoundary(std::size_t offset) const {
 }
 
 std::size_t LineEditState::previousBoundary(std::size_t offset) const {
-  std::size_t last = 0;
-  for (std::size_t at = 0; at < offset && at < line_.size(); at = stepEnd(at))
+  if (offset == 0) return 0;
+  const std::size_t start = walkStart(offset - 1);
+  std::size_t last = start;
+  for (std::size_t at = start; at < offset && at < line_.size(); at = stepEnd(at))
     last = at;
   return last;
 }

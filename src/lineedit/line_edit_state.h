@@ -8,6 +8,7 @@
 #include "keys/key_decoder.h"
 #include "lineedit/completion_cycle.h"
 #include "lineedit/line_completion.h"
+#include "lineedit/line_limits.h"
 #include "text/rendition.h"
 
 namespace torvin {
@@ -19,7 +20,7 @@ enum class LineEditResult {
 };
 
 // Knows nothing of the terminal: keys in, line and cursor out. The line holds at
-// most 255 bytes and the cursor is always on a character boundary, whatever
+// most maxLength bytes and the cursor is always on a character boundary, whatever
 // arrives; characters are whole UTF-8 sequences or code page 949 double-byte
 // characters, and a byte that is neither is a character of its own. The cursor
 // steps over a character together with the zero-width characters after it.
@@ -27,7 +28,8 @@ class LineEditState {
  public:
   // history: earlier lines of this kind, oldest first. completer: empty where Tab
   // means nothing.
-  LineEditState(Rendition rendition, std::vector<std::string> history, LineCompleter completer);
+  LineEditState(Rendition rendition, std::vector<std::string> history, LineCompleter completer,
+                std::size_t maxLength = kMaxLineLength);
 
   LineEditResult feed(const InputKey& key);
 
@@ -47,6 +49,7 @@ class LineEditState {
   void walkHistory(int step);
   void erase(std::size_t from, std::size_t to);
   std::size_t stepEnd(std::size_t at) const;
+  std::size_t walkStart(std::size_t offset) const;
   std::size_t boundaryFrom(std::size_t offset) const;  // the first at or after offset
   std::size_t previousBoundary(std::size_t offset) const;
   std::size_t nextBoundary(std::size_t offset) const;
@@ -54,6 +57,7 @@ class LineEditState {
   std::size_t partialLength() const;
 
   Rendition rendition_;
+  std::size_t maxLength_;
   std::string line_;
   std::size_t cursor_ = 0;  // a byte offset
   std::string partial_;     // the first bytes of a character still being typed

@@ -46,17 +46,25 @@ std::string_view codeText(std::string_view codeOrLink) {
   return text;
 }
 
-// The payload's base64url digits after the prefix, with spaces and line breaks left out; or
-// why the text is not a code of this version.
-Result<std::string> payloadDigits(std::string_view code) {
-  if (!code.starts_with(kTag)) return Failure{kNotACode};
+// The version digits of a text that starts as a code does; nothing for any other text.
+std::optional<std::string_view> versionOf(std::string_view code) {
+  if (!code.starts_with(kTag)) return std::nullopt;
   const std::size_t versionEnd = code.find_first_not_of("0123456789", kTag.size());
   const std::size_t versionLength = versionEnd - kTag.size();
   if (versionEnd == std::string_view::npos || code[versionEnd] != '-' || versionLength == 0 ||
       versionLength > kLongestVersion) {
-    return Failure{kNotACode};
+    return std::nullopt;
   }
-  const std::string_view version = code.substr(kTag.size(), versionLength);
+  return code.substr(kTag.size(), versionLength);
+}
+
+// The payload's base64url digits after the prefix, with spaces and line breaks left out; or
+// why the text is not a code of this version.
+Result<std::string> payloadDigits(std::string_view code) {
+  const std::optional<std::string_view> found = versionOf(code);
+  if (!found) return Failure{kNotACode};
+  const std::string_view version = *found;
+  const std::size_t versionEnd = kTag.size() + version.size();
   if (version != kVersion) {
     return Failure{"Unknown version of maze code (" + std::string(kTag) + std::string(version) +
                    ")"};
@@ -118,6 +126,11 @@ Result<SharedMaze> decodeShareCode(std::string_view codeOrLink) {
   Result<Maze> maze = decodeMaze(*file);
   if (!maze.ok()) return maze.failure();
   return SharedMaze{std::move(*file), std::move(maze).value()};
+}
+
+bool looksLikeShareCode(std::string_view text) {
+  return text.find(kShareLinkMarker) != std::string_view::npos ||
+         versionOf(trimmed(text)).has_value();
 }
 
 }  // namespace torvin

@@ -45,4 +45,9 @@ Result<std::string> encodeShareCode(std::string_view file);
 // maze reader's reason when the bytes are no maze file.
 Result<SharedMaze> decodeShareCode(std::string_view codeOrLink);
 
+// Whether the text is meant as a code, sound or not: a link that carries "#maze=", or a
+// text that starts (after white space) as a code of any version does, "TM", digits and "-".
+// Texts that are not are refused by decodeShareCode as "Not a maze code".
+bool looksLikeShareCode(std::string_view text);
+
 }  // namespace torvin

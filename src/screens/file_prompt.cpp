@@ -1,8 +1,10 @@
 // The file prompt screen, where the Custom Game and Load Maze ask for a maze file's path.
 #include "screens/file_prompt.h"
 
+#include "files/atomic_file.h"
 #include "files/folder_listing.h"
 #include "files/home_folder.h"
+#include "mazecode/share_code.h"
 #include "mazefile/maze_file.h"
 #include "screens/path_completion.h"
 #include "screens/prompts.h"
@@ -33,17 +35,35 @@ void drawFilePrompt(Console& console, std::string_view version, std::string_view
   printRepeated(console, "  ", 6);
 }
 
+namespace {
+
+// The maze that a typed line names: the file of that path, or the maze in the share code
+// or link typed, when no file has that name.
+Result<ChosenMaze> mazeNamedBy(const std::string& line) {
+  const std::string path = expandHome(line);
+  if (looksLikeShareCode(line) && !isExistingFile(path)) {
+    Result<SharedMaze> shared = decodeShareCode(line);
+    if (!shared.ok()) return shared.failure();
+    return ChosenMaze{std::string(kSharedMazeName), std::move(shared).value().maze, true};
+  }
+  Result<Maze> read = readMazeFile(path);
+  if (!read.ok()) return read.failure();
+  return ChosenMaze{path, std::move(read).value()};
+}
+
+}  // namespace
+
 std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view version,
                                          const MazeCheck& check) {
   std::string error;
   for (;;) {
     drawFilePrompt(console, version, error);
-    const std::string path =
-        expandHome(console.readLine(LineKind::Path, pathCompleter(listFolder, homeFolder())));
-    if (path.empty()) return std::nullopt;
-    Result<Maze> read = readMazeFile(path);
-    const Result<> usable = read.ok() ? check(read.value()) : read.failure();
-    if (usable.ok()) return ChosenMaze{path, std::move(read).value()};
+    const std::string line =
+        console.readLine(LineKind::Path, pathCompleter(listFolder, homeFolder()));
+    if (line.empty()) return std::nullopt;
+    Result<ChosenMaze> chosen = mazeNamedBy(line);
+    const Result<> usable = chosen.ok() ? check(chosen.value().maze) : chosen.failure();
+    if (usable.ok()) return std::move(chosen).value();
     error = usable.reason();
   }
 }

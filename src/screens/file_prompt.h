@@ -17,9 +17,13 @@ class Console;
 // "  Error! <error>!" on line 4.
 void drawFilePrompt(Console& console, std::string_view version, std::string_view error);
 
+// What the screens show as the file name of a maze opened from a share code.
+inline constexpr std::string_view kSharedMazeName = "shared maze";
+
 struct ChosenMaze {
-  std::string path;
+  std::string path;  // the file read, or kSharedMazeName for a maze from a share code
   Maze maze;
+  bool shared = false;  // opened from a share code or a link, not from a file
 };
 
 // Whether a maze that was read can be used here; the failure says why not.
@@ -27,7 +31,9 @@ using MazeCheck = std::function<Result<>(const Maze&)>;
 
 // Asks until a typed path opens, reads as a maze and passes check; each failure
 // shows the prompt again with its error line. Tab completes the path, and a leading "~/"
-// means the home folder. Nothing when the line is empty.
+// means the home folder. A share code or a link to one (see mazecode/share_code.h) opens the
+// maze it holds, unless a file has that very name; a code that does not decode shows why.
+// Nothing when the line is empty.
 std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view version,
                                          const MazeCheck& check);
 

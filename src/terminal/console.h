@@ -84,9 +84,10 @@ class Console {
   // suspended. Without a terminal nothing is sent, but the state is kept all the same.
   void reportMouse(bool on);
   bool reportingMouse() const { return reportingMouse_; }
-  // One typed line of at most 255 bytes, without its line end ("\r\n", "\r" or "\n"), taken
-  // as typed. The text after the last line break already on screen is taken as the line's
-  // prompt. Tab and Shift+Tab step through what complete finds; without it Tab does nothing.
+  // One typed line of at most 255 bytes (at the file prompts, kMaxCodeLineLength: a share code
+  // may be pasted there), without its line end ("\r\n", "\r" or "\n"), taken as typed. The text
+  // after the last line break already on screen is taken as the line's prompt. Tab and Shift+Tab
+  // step through what complete finds; without it Tab does nothing.
   std::string readLine(LineKind kind, const LineCompleter& complete = {});
 
   // Bytes written since the last clear: what the terminal shows now.
@@ -112,7 +113,7 @@ class Console {
   // Input.
   int readAnyKey();
   void waitForKeys(bool forLine);
-  std::string readPlainLine();
+  std::string readPlainLine(std::size_t maxLength);
   std::string readEditedLine(LineKind kind, const LineCompleter& complete);
   DeviceEvent readDevice(int milliseconds);
   void keepKeysAlreadyTyped();

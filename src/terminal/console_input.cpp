@@ -28,6 +28,11 @@ void remember(std::vector<std::string>& history, const std::string& line) {
   if (!line.empty() && (history.empty() || history.back() != line)) history.push_back(line);
 }
 
+// The file prompts take share codes and links as well as paths.
+std::size_t longestLine(LineKind kind) {
+  return kind == LineKind::Path ? kMaxCodeLineLength : kMaxLineLength;
+}
+
 struct OnScopeExit {
   std::function<void()> action;
   ~OnScopeExit() { action(); }
@@ -77,7 +82,7 @@ void Console::waitForKeys(bool forLine) {
 
 std::string Console::readLine(LineKind kind, const LineCompleter& complete) {
   flush();
-  return terminal_ ? readEditedLine(kind, complete) : readPlainLine();
+  return terminal_ ? readEditedLine(kind, complete) : readPlainLine(longestLine(kind));
 }
 
 // The line is edited in place after the prompt the screen shows, in raw mode;
@@ -87,7 +92,7 @@ std::string Console::readEditedLine(LineKind kind, const LineCompleter& complete
   std::string_view prompt(screen_);
   if (lineStart != std::string::npos) prompt.remove_prefix(lineStart + 1);
   std::vector<std::string>& history = kind == LineKind::Path ? pathHistory_ : nameHistory_;
-  LineEditState state(rendition_, history, complete);
+  LineEditState state(rendition_, history, complete, longestLine(kind));
   LineView view(textColumns(prompt, rendition_), rendition_);
 
   redrawLine_ = [&] {
@@ -123,12 +128,13 @@ std::string Console::readEditedLine(LineKind kind, const LineCompleter& complete
   return state.line();
 }
 
-// Without a terminal there is no editing: bytes up to a line end, keeping the first 255.
-// Input that ends before the line does ends the session: a line cut short is never taken.
-std::string Console::readPlainLine() {
+// Without a terminal there is no editing: bytes up to a line end, keeping the first
+// maxLength. Input that ends before the line does ends the session: a line cut short is never
+// taken.
+std::string Console::readPlainLine(std::size_t maxLength) {
   std::string line;
-  auto take = [&line](unsigned char byte) {
-    if (line.size() < kMaxLineLength) line.push_back(static_cast<char>(byte));
+  auto take = [&line, maxLength](unsigned char byte) {
+    if (line.size() < maxLength) line.push_back(static_cast<char>(byte));
   };
   auto endsLine = [this](int key) {
     lineEndedAtCr_ = key == '\r';

@@ -58,11 +58,12 @@ screen | grep -q "File Name:" && fail "the paste accepted the line"
 keys Enter
 expect_game_opened
 
-# 300 typed characters leave 255, the line wrapping over four screen lines.
+# 300 typed characters all stay, past the 255 of a save name (a file prompt's line may hold a
+# share code), the line wrapping over five screen lines.
 type_text "$(printf 'a%.0s' $(seq 300))"
 sleep 0.5
 count=$(screen | grep -o 'aaaaa*' | tr -d '\n' | wc -c)
-[ "$count" -eq 255 ] || fail "$count characters on screen, expected 255"
+[ "$count" -eq 300 ] || fail "$count characters on screen, expected 300"
 keys Escape
 sleep 0.2
 [ "$(screen | grep -o 'aaaaa*' | wc -l)" -eq 0 ] || fail "Escape left text on the line"

@@ -28,8 +28,8 @@ wait_for "torvin: your unsaved maze was kept in ~/map/recovered-2.mz"
 [ "$(ls -A "$MAP" | wc -l)" = 2 ] || fail "stray files in $MAP: $(ls -A "$MAP")"
 
 # Under a file-size limit, as on a full disk: the save dialog says why the save failed; on
-# Ctrl+C no folder takes the maze and the line says so, nothing is written, no part of a file
-# is left, and the terminal comes back as it was.
+# Ctrl+C no folder takes the maze and the line says so and gives its code, nothing is written,
+# no part of a file is left, and the terminal comes back as it was.
 mkdir "$WORK/tmp"
 start_torvin C.UTF-8 "TMPDIR='$WORK/tmp' prlimit --fsize=5"
 draw_a_maze
@@ -38,6 +38,11 @@ wait_for "  Error! Could not save the maze: File too large!"
 wait_for "Try Another Name? (y/n)"
 end_with_ctrl_c
 wait_for "torvin: your unsaved maze was lost: no folder took it (~/map: File too large)"
+# The line under it gives the code, which holds the maze.
+code=$(tmux capture-pane -p -J -t "$SESSION" | sed -n 's/^torvin: open it again from its code: //p')
+[ -n "$code" ] || fail "no line gives the lost maze's code: $(screen)"
+text_checks decode-code "$code" "$WORK/lost.mz"
+expect_kept_maze "$WORK/lost.mz"
 [ "$(ls -A "$MAP" | wc -l)" = 2 ] || fail "files written in $MAP: $(ls -A "$MAP")"
 left=$(find "$WORK" -path "$MAP" -prune -o \( -name '.torvin-save*' -o -name 'new.mz' -o -name 'recovered*' \) -print)
 [ -z "$left" ] || fail "files left behind: $left"

@@ -3,9 +3,11 @@
 columns, the cells two screens differ in, UTF-8 from escapes, the frames of a program's output
 and a saved maze's bytes. Run as: text_checks.py COMMAND ARGUMENT...; a check exits 1 when it
 does not hold, saying why."""
+import base64
 import re
 import sys
 import unicodedata
+import zlib
 
 CLEAR_SCREEN = b"\x1b[H\x1b[2J"
 
@@ -71,6 +73,28 @@ def maze_file(path, rows, columns, body):
         sys.exit(f"{path}: the header does not encode {rows} x {columns}: {data!r}")
 
 
+def share_code(path):
+    """The share code of the file's bytes, made here apart from the program: "TM1-", then in
+    base64url without padding the length (3 bytes) and CRC-32 (4 bytes), big-endian, and the
+    bytes as raw deflate."""
+    data = open(path, "rb").read()
+    deflater = zlib.compressobj(9, zlib.DEFLATED, -15)
+    payload = len(data).to_bytes(3, "big") + zlib.crc32(data).to_bytes(4, "big") + \
+        deflater.compress(data) + deflater.flush()
+    print("TM1-" + base64.urlsafe_b64encode(payload).decode().rstrip("="))
+
+
+def decode_code(code, path):
+    """Writes the file that the share code holds, checking its length and CRC-32."""
+    digits = code.removeprefix("TM1-")
+    payload = base64.urlsafe_b64decode(digits + "=" * (-len(digits) % 4))
+    data = zlib.decompress(payload[7:], -15)
+    if len(data) != int.from_bytes(payload[:3], "big") or \
+            zlib.crc32(data) != int.from_bytes(payload[3:7], "big"):
+        sys.exit(f"{code} does not hold the file it says")
+    open(path, "wb").write(data)
+
+
 COMMANDS = {
     "column": lambda text: column(text),
     "last-column": lambda text: column(text, last=True),
@@ -78,6 +102,8 @@ COMMANDS = {
     "utf8": utf8,
     "frame-after": frame_after,
     "maze-file": maze_file,
+    "share-code": share_code,
+    "decode-code": decode_code,
 }
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "editor/save_location.h"
 #include "editor/unsaved_maze.h"
 #include "files/free_name.h"
+#include "mazecode/share_code.h"
 #include "mazefile/maze_file.h"
 #include "support/environment_override.h"
 #include "support/file_size_limit.h"
@@ -193,8 +194,18 @@ TEST(UnsavedMazeInHomeTest, AFolderThatRefusesHandsTheMazeOnToTheNext) {
         c.taker == Taker::Current ? fs::current_path() : places.temporaryFiles.path();
     const fs::path kept = takerFolder / "recovered.mz";
     if (c.taker == Taker::None) {
-      EXPECT_EQ(notice, "torvin: your unsaved maze was lost: no folder took it (" + c.refusal + ")")
-          << c.what;
+      // The second line gives the code of the file a save would have written.
+      const std::string lost =
+          "torvin: your unsaved maze was lost: no folder took it (" + c.refusal + ")\n";
+      const std::string codeLine = "torvin: open it again from its code: ";
+      EXPECT_EQ(notice.substr(0, lost.size() + codeLine.size()), lost + codeLine) << c.what;
+      const Result<SharedMaze> shared =
+          decodeShareCode(notice.substr(lost.size() + codeLine.size()));
+      ASSERT_TRUE(shared.ok()) << c.what << ": " << notice;
+      EXPECT_EQ(cellsOf(shared.value().maze), "#11101101") << c.what;
+      const std::string written = encodeMaze(3, 3, kMaze.grid, 101, 202);
+      const std::string& file = shared.value().file;
+      EXPECT_EQ(file.substr(file.find('\n')), written.substr(written.find('\n'))) << c.what;
     } else {
       EXPECT_EQ(notice,
                 "torvin: your unsaved maze was kept in " + kept.string() + " (" + c.refusal + ")")

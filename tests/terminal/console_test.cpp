@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lineedit/line_limits.h"
 #include "screens/prompts.h"
 #include "support/scripted_console.h"
 #include "terminal/session_end.h"
@@ -56,12 +57,17 @@ TEST(ConsoleTest, TheLineFeedOfALinesCrLfIsNoKeyButAKeysIsALineEnd) {
   EXPECT_THROW(c.readKey(), SessionEnded);
 }
 
-TEST(ConsoleTest, LineKeepsAtMost255Bytes) {
-  ScriptedConsole s(std::string(255, 'a') + "\n" + std::string(300, 'b') + "\nx\n");
+// A file prompt's line may hold a share code, longer than any path.
+TEST(ConsoleTest, LineKeepsAtMost255BytesOrAtAFilePromptACodesLength) {
+  const std::string code(20'000, 'c');
+  ScriptedConsole s(std::string(255, 'a') + "\n" + std::string(300, 'b') + "\nx\n" + code + "\n" +
+                    std::string(kMaxCodeLineLength + 1, 'd') + "\n");
   Console& c = s.console();
   EXPECT_EQ(c.readLine(LineKind::Name), std::string(255, 'a'));
   EXPECT_EQ(c.readLine(LineKind::Name), std::string(255, 'b'));
   EXPECT_EQ(c.readLine(LineKind::Name), "x");
+  EXPECT_EQ(c.readLine(LineKind::Path), code);
+  EXPECT_EQ(c.readLine(LineKind::Path), std::string(kMaxCodeLineLength, 'd'));
 }
 
 TEST(ConsoleTest, LineAfterAnEscapeKeepsTheTypedBytes) {
