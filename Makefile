@@ -72,7 +72,7 @@ unit: build/torvin
 
 asan: | deps
 	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTORVIN_SANITIZE=ON $(WERROR)
-	cmake --build build-asan -j $(JOBS) --target torvin_tests
+	cmake --build build-asan -j $(JOBS) --target torvin_tests torvin-maze
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
 fuzz: | deps
