@@ -2,7 +2,6 @@
 // grids and the generator, what info and svg tell, and refused input that leaves no file behind.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -176,9 +175,8 @@ TEST_F(MazeToolTest, InfoTellsTheWayAndTheDeadEnds) {
 // The picture's size in millimetres, from its width="..mm" or height="..mm".
 double pictureSide(const std::string& svg, const std::string& attribute) {
   const std::size_t start = svg.find(attribute + "=\"") + attribute.size() + 2;
-  double value = 0;
-  std::from_chars(svg.data() + start, svg.data() + svg.size(), value);
-  return value;
+  // std::stod rather than std::from_chars, which libc++ 14 has for integers only.
+  return std::stod(svg.substr(start, 16));
 }
 
 TEST_F(MazeToolTest, SvgFitsA4AndLetterInEveryShape) {
