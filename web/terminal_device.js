@@ -73,9 +73,10 @@ mergeInto(LibraryManager.library, {
     // The pty copies all it is given at once, by means that overflow the stack past some
     // hundred thousand bytes (a burst of keys, each with its frame), and hands it to the
     // terminal a piece at a time: the output goes a piece at a time too, the next once the
-    // terminal has taken nearly all of the last.
+    // terminal has taken nearly all of the last. A piece holds a whole screen, as the first
+    // one, which would otherwise wait for the terminal between its pieces.
     giveOutput: function() {
-      const PIECE = 4096;
+      const PIECE = 16384;
       if (TorvinPty.giving) return;  // called back from within the pty's write
       TorvinPty.giving = true;
       try {
