@@ -167,12 +167,12 @@ async function start() {
     workingCopy: kept,
     beforeInputWait: (timeoutMs) => {
       // The first screen that waits for the player is about to be shown; what is not needed
-      // for it waits until it is: the faster renderer, and keeping the site (the service
+      // for it waits until it is: the faster renderer, then keeping the site (the service
       // worker fetches and stores every file).
       if (timeoutMs < 0 && drawn.drawFast) {
         const drawFast = drawn.drawFast;
-        afterNextRender(terminal, () => {
-          drawFast();
+        afterNextRender(terminal, async () => {
+          await drawFast();
           keepSiteOffline();
         });
         drawn.drawFast = null;
