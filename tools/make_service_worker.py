@@ -2,7 +2,10 @@
 """Writes the site's service worker: the template with the site's files and a version made from
 their contents, so that any change to the site is a new version.
 
-usage: make_service_worker.py TEMPLATE SITE_FOLDER
+usage: make_service_worker.py TEMPLATE SITE_FOLDER [FILE...]
+
+The files are every file in the folder, or, where they are named (relative to it), those alone:
+a folder built into again may hold files an earlier build made and this one does not.
 """
 import hashlib
 import json
@@ -25,7 +28,7 @@ def site_files(folder):
 
 def main():
     template_path, folder = sys.argv[1:3]
-    files = site_files(folder)
+    files = sorted(sys.argv[3:]) if len(sys.argv) > 3 else site_files(folder)
     digest = hashlib.sha256()
     for path in files:
         digest.update(path.encode() + b"\0")

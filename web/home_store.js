@@ -80,7 +80,9 @@ export class HomeStore {
   }
 
   // For the module's preRun: holds the start until the folder is filled and `ready` (which may
-  // give a promise) has finished.
+  // give a promise) has finished. What earlier pages kept joins the folder once it has been read
+  // (`tookOldFolder`), without holding the start: on a first visit the browser takes a while
+  // even to find there is none.
   mount(module, ready) {
     this.module = module;
     module.FS.mkdirTree(this.home);
@@ -90,6 +92,8 @@ export class HomeStore {
       .then(ready)
       .catch((error) => console.warn('The home folder could not be made ready:', error))
       .then(() => module.removeRunDependency('home folder'));
+    this.tookOldFolder = this.takeOldFolder()
+      .catch((error) => console.warn('The earlier folder could not be taken over:', error));
   }
 
   async fill() {
@@ -100,7 +104,6 @@ export class HomeStore {
     });
     this.watchChanges();
     this.page.addEventListener('storage', (event) => this.takeOtherTabsChange(event));
-    await this.takeOldFolder();
   }
 
   // Writes and removals mark their paths; storage's own files, put in, are not marked. A name
@@ -270,13 +273,21 @@ export class HomeStore {
     }
   }
 
-  // What earlier pages kept, joined to the folder under free names where a name is taken;
-  // what is stored is then removed from where they kept it.
-  async takeOldFolder() {
-    const old = await readOldDatabase(this.page.indexedDB, this.home).catch((error) => {
+  // Begins reading where earlier pages kept the folder, which takes the browser a while on a
+  // first visit: a page calls it early, so that the reading is done by the time the program
+  // starts.
+  lookForOldFolder() {
+    this.oldFolder = this.oldFolder || readOldDatabase(this.page.indexedDB, this.home).catch((error) => {
       console.warn('The earlier folder could not be read:', error);
       return null;
     });
+    return this.oldFolder;
+  }
+
+  // What earlier pages kept, joined to the folder under free names where a name is taken;
+  // what is stored is then removed from where they kept it.
+  async takeOldFolder() {
+    const old = await this.lookForOldFolder();
     const carried = keysStartingWith(this.storage, OLD_CARRIED);
     const files = [...(old || []).map(({path, bytes}) => ({path, bytes})),
       ...carried.map((key) => ({path: key.slice(OLD_CARRIED.length), bytes: textToBytes(this.storage.getItem(key))}))];

@@ -5,7 +5,7 @@ import {HomeStore} from './home_store.js';
 import {KeptMazes} from './kept_mazes.js';
 import {setUpControls} from './page_controls.js';
 import {bringInLinkedMaze, customGameKeys, watchForLinks} from './maze_links.js';
-import {setUpPhoneView} from './phone_view.js';
+import {openingFontSize, setUpPhoneView} from './phone_view.js';
 import {setUpTouchInput} from './touch_input.js';
 import {setUpScreenReader} from './screen_reader.js';
 import {keepSiteOffline} from './offline.js';
@@ -89,7 +89,7 @@ function typedInPieces(terminal) {
 
 function openTerminal(stage) {
   const terminal = new Terminal({
-    cols: 80, rows: 24, fontFamily: FONT, fontSize: 16, scrollback: 0,
+    cols: 80, rows: 24, fontFamily: FONT, fontSize: openingFontSize(stage, FONT, 16), scrollback: 0,
     theme: {background: '#101418', foreground: '#e8e8e8', cursor: '#e8e8e8'},
   });
   terminal.open(document.getElementById('terminal'));
@@ -108,6 +108,20 @@ function openTerminal(stage) {
   setUpScreenReader({terminal});
   terminal.focus();
   return {terminal, slave, drawn};
+}
+
+// The program's module, made from what index.html began compiling while the scripts loaded;
+// where that was not begun or failed, the module fetches and compiles the program itself.
+async function makeProgram(settings) {
+  const compiled = await window.torvinProgram?.catch(() => null);
+  if (!compiled) return createTorvin(settings);
+  return new Promise((made, failed) => {
+    const instantiateWasm = (imports, received) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => received(instance, compiled)).catch(failed);
+      return {};
+    };
+    createTorvin({...settings, instantiateWasm}).then(made, failed);
+  });
 }
 
 // What storage refused, said on the page (the terminal's screen is the program's alone):
@@ -140,20 +154,27 @@ function storageNotice() {
 }
 
 async function start() {
+  const notice = storageNotice();
+  const store = new HomeStore(HOME, notice.files);
+  store.lookForOldFolder();
   await document.fonts.load(`16px ${FONT}`).catch(() => {});
   const stage = document.getElementById('stage');
   const {terminal, slave, drawn} = openTerminal(stage);
-  const notice = storageNotice();
-  const store = new HomeStore(HOME, notice.files);
   const kept = new KeptMazes(store, SAVE_FOLDER, notice.maze);
   let typeAhead = null;  // keys for the main menu, once it waits for the player
-  const module = await createTorvin({
+  const module = await makeProgram({
     pty: slave,
     workingCopy: kept,
     beforeInputWait: (timeoutMs) => {
-      // The first screen that waits for the player is about to be shown.
+      // The first screen that waits for the player is about to be shown; what is not needed
+      // for it waits until it is: the faster renderer, then keeping the site (the service
+      // worker fetches and stores every file).
       if (timeoutMs < 0 && drawn.drawFast) {
-        afterNextRender(terminal, drawn.drawFast);
+        const drawFast = drawn.drawFast;
+        afterNextRender(terminal, async () => {
+          await drawFast();
+          keepSiteOffline();
+        });
         drawn.drawFast = null;
       }
       if (timeoutMs < 0 && typeAhead !== null) {
@@ -221,7 +242,6 @@ async function start() {
   say('');
 }
 
-keepSiteOffline();
 document.getElementById('start-again').addEventListener('click', () => location.reload());
 start().catch((error) => {
   document.getElementById('status').textContent = `TORVIN could not start: ${error}`;

@@ -14,17 +14,51 @@ const MAZE_TOP = 2;  // the line of the maze window's top on the game's screen
 const EDITOR_TOP = 3;  // and on the editor's, under its size and location lines
 const EDITOR_CURSOR = new Set(['●', '○', 'ⓢ', 'ⓔ']);
 
-// The font size, in half pixels, at which `columns` x `rows` cells fit `width` x `height`.
-function fitFont(terminal, screen, width, height, columns, rows) {
+// The font size, in half pixels, at which `columns` x `rows` cells fit `width` x `height`, from
+// `size` on; `cellAt(size)` gives a cell's width and height at a size.
+function sizeToFit(cellAt, size, width, height, columns, rows) {
   for (let attempt = 0; attempt < 4; ++attempt) {
-    const cellWidth = screen.offsetWidth / COLUMNS;
-    const cellHeight = screen.offsetHeight / ROWS;
-    const scale = Math.min(width / (cellWidth * columns), height / (cellHeight * rows));
-    let size = Math.floor(terminal.options.fontSize * scale * 2) / 2;
-    if (scale < 1 && size === terminal.options.fontSize) size -= 0.5;
-    size = Math.max(6, size);
-    if (size === terminal.options.fontSize) return;
-    terminal.options.fontSize = size;
+    const cell = cellAt(size);
+    const scale = Math.min(width / (cell.width * columns), height / (cell.height * rows));
+    let next = Math.floor(size * scale * 2) / 2;
+    if (scale < 1 && next === size) next -= 0.5;
+    next = Math.max(6, next);
+    if (next === size) break;
+    size = next;
+  }
+  return size;
+}
+
+// Whether the view is zoomed and the font size for it, the page laid out for the choice: the
+// zoomed view where the whole screen's width would make its text smaller than readable. The
+// width alone decides: the zoomed view's panel takes height from the stage, never width, so the
+// choice holds once made. The stage is measured again after the layout has changed.
+function layOut(stage, cellAt, size) {
+  const whole = size * stage.clientWidth / (cellAt(size).width * COLUMNS);
+  const zoomed = whole < SMALLEST_READABLE;
+  document.body.classList.toggle('zoomed', zoomed);
+  return zoomed
+    ? {zoomed, size: sizeToFit(cellAt, size, stage.clientWidth - 4, stage.clientHeight - 12, VIEW_COLUMNS, ROWS)}
+    : {zoomed, size: sizeToFit(cellAt, size, stage.clientWidth, stage.clientHeight, COLUMNS, ROWS)};
+}
+
+// The font size the terminal will be given, found before it opens: it measures every glyph
+// again at each new size, which is slow enough to show. A cell as the terminal makes it: the
+// width of a W and the font's full height, each rounded to whole device pixels.
+export function openingFontSize(stage, fontFamily, size) {
+  const context = document.createElement('canvas').getContext('2d');
+  const ratio = window.devicePixelRatio || 1;
+  const cellAt = (at) => {
+    context.font = `${at}px ${fontFamily}`;
+    const metrics = context.measureText('W');
+    const height = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    if (!(metrics.width > 0 && height > 0)) throw new Error('no font metrics');
+    return {width: Math.floor(metrics.width * ratio) / ratio, height: Math.ceil(height * ratio) / ratio};
+  };
+  try {
+    return layOut(stage, cellAt, size).size;
+  } catch {
+    return size;  // the terminal's own measure settles it
   }
 }
 
@@ -116,16 +150,15 @@ export function setUpPhoneView({terminal, stage}) {
     holder.style.transform = `translateX(${Math.round(margin - view.firstColumn * cellWidth - 6)}px)`;
   };
 
-  // The zoomed view where the whole screen's width would make its text smaller than readable.
-  // The width alone decides: the zoomed view's panel takes height from the stage, never width,
-  // so the choice holds once made. The stage is measured again after the layout has changed.
+  // The size settled with the terminal's own cells.
   const fit = () => {
-    const cellWidth = screen.offsetWidth / COLUMNS;
-    const whole = terminal.options.fontSize * stage.clientWidth / (cellWidth * COLUMNS);
-    view.zoomed = whole < SMALLEST_READABLE;
-    document.body.classList.toggle('zoomed', view.zoomed);
-    if (view.zoomed) fitFont(terminal, screen, stage.clientWidth - 4, stage.clientHeight - 12, VIEW_COLUMNS, ROWS);
-    else fitFont(terminal, screen, stage.clientWidth, stage.clientHeight, COLUMNS, ROWS);
+    const cellAt = (size) => {
+      terminal.options.fontSize = size;
+      return {width: screen.offsetWidth / COLUMNS, height: screen.offsetHeight / ROWS};
+    };
+    const {zoomed, size} = layOut(stage, cellAt, terminal.options.fontSize);
+    terminal.options.fontSize = size;
+    view.zoomed = zoomed;
     follow();
   };
 

@@ -73,21 +73,25 @@ mergeInto(LibraryManager.library, {
     // The pty copies all it is given at once, by means that overflow the stack past some
     // hundred thousand bytes (a burst of keys, each with its frame), and hands it to the
     // terminal a piece at a time: the output goes a piece at a time too, the next once the
-    // terminal has taken nearly all of the last.
+    // terminal has taken nearly all of the last. A piece joins the program's writes up to its
+    // size, so that a whole screen goes at once: each piece waits for the terminal.
     giveOutput: function() {
-      const PIECE = 4096;
+      const PIECE = 16384;
       if (TorvinPty.giving) return;  // called back from within the pty's write
       TorvinPty.giving = true;
       try {
         while (TorvinPty.taken && TorvinPty.showing.length > 0) {
-          const chunk = TorvinPty.showing[0];
-          const end = Math.min(chunk.length, TorvinPty.showingAt + PIECE);
-          const piece = Array.from(chunk.subarray(TorvinPty.showingAt, end));
-          if (end === chunk.length) {
-            TorvinPty.showing.shift();
-            TorvinPty.showingAt = 0;
-          } else {
-            TorvinPty.showingAt = end;
+          const piece = [];
+          while (piece.length < PIECE && TorvinPty.showing.length > 0) {
+            const chunk = TorvinPty.showing[0];
+            const end = Math.min(chunk.length, TorvinPty.showingAt + PIECE - piece.length);
+            for (let at = TorvinPty.showingAt; at < end; ++at) piece.push(chunk[at]);
+            if (end === chunk.length) {
+              TorvinPty.showing.shift();
+              TorvinPty.showingAt = 0;
+            } else {
+              TorvinPty.showingAt = end;
+            }
           }
           TorvinPty.taken = false;
           TorvinPty.slave().write(piece);

@@ -62,7 +62,7 @@ class TerminalDevice {
   // and its terminal is the shell's then, to be left as it is).
   virtual int suspend() = 0;
   // Turns on (or off) the terminal's answers to queries such as the cursor position,
-  // which then arrive as input bytes; false where none can come.
+  // which then arrive as input bytes; false where none can come, or none is needed.
   virtual bool answerQueries(bool on) = 0;
   // Mouse input read (on) or left to the terminal's own use, such as selecting text (off),
   // alongside the reports the console asks the terminal for.

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kReadSize = 4096;
 
-// The page's terminal draws UTF-8 and answers queries; a page has no job control and no
-// signals, and a closing tab is its hang-up.
+// The page's terminal draws UTF-8; a page has no job control and no signals, and a closing tab
+// is its hang-up.
 class PageDevice final : public TerminalDevice {
  public:
   PageDevice() = default;
@@ -52,7 +52,10 @@ class PageDevice final : public TerminalDevice {
   }
 
   int suspend() override { return 0; }
-  bool answerQueries(bool /*on*/) override { return true; }
+  // The page's terminal is known: it draws box glyphs one column wide, which is what the
+  // console takes when no answer comes. Asking would hold the first screen for a round trip
+  // through the page's scripts.
+  bool answerQueries(bool /*on*/) override { return false; }
   void readMouse(bool /*on*/) override {}  // the page sends reports among the input bytes
   bool beginClosing() override { return true; }
 };

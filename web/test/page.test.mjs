@@ -358,6 +358,7 @@ describe('the page', () => {
     await earlier.close();
 
     const page = await openPage(context);
+    await page.evaluate(() => window.torvin.store.tookOldFolder);  // joins once read
     const stored = await storedFiles(page);
     for (const name of ['old.mz', 'carried.mz']) {
       assert.equal(Buffer.from(stored['/home/player/map/' + name]).toString(), SMALL_MAZE, name);

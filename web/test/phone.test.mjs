@@ -265,7 +265,7 @@ describe('the page on a phone', () => {
     const context = await chromium.browser.createBrowserContext();
     const kept = (page) => page.evaluate(async () => ({
       caches: await caches.keys(),
-      css: await (await fetch('page.css')).text(),
+      css: await (await fetch('styles.css')).text(),
     }));
     let page = await openPhone(UPRIGHT, address, context);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
@@ -273,7 +273,7 @@ describe('the page on a phone', () => {
     assert.equal(first.caches.length, 1);
     await page.close();
 
-    await appendFile(join(folder, 'page.css'), '/* the new version */\n');
+    await appendFile(join(folder, 'styles.css'), '/* the new version */\n');
     const made = spawnSync('python3', [join(root, 'tools/make_service_worker.py'), join(root, 'web/service_worker.js'), folder]);
     assert.equal(made.status, 0, String(made.stderr));
 

@@ -34,6 +34,7 @@ async function openTab(browser) {
       return kept.start();
     });
   });
+  await store.tookOldFolder;
   return {page, FS: module.FS, store, kept, refused};
 }
 
