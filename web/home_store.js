@@ -274,8 +274,7 @@ export class HomeStore {
   }
 
   // Begins reading where earlier pages kept the folder, which takes the browser a while on a
-  // first visit: a page calls it early, so that the reading is done by the time the program
-  // starts.
+  // first visit: a page calls it as it starts, so that the folder is taken over soon after.
   lookForOldFolder() {
     this.oldFolder = this.oldFolder || readOldDatabase(this.page.indexedDB, this.home).catch((error) => {
       console.warn('The earlier folder could not be read:', error);

@@ -37,9 +37,10 @@ function layOut(stage, cellAt, size) {
   const whole = size * stage.clientWidth / (cellAt(size).width * COLUMNS);
   const zoomed = whole < SMALLEST_READABLE;
   document.body.classList.toggle('zoomed', zoomed);
-  return zoomed
-    ? {zoomed, size: sizeToFit(cellAt, size, stage.clientWidth - 4, stage.clientHeight - 12, VIEW_COLUMNS, ROWS)}
-    : {zoomed, size: sizeToFit(cellAt, size, stage.clientWidth, stage.clientHeight, COLUMNS, ROWS)};
+  const [width, height, columns] = zoomed
+    ? [stage.clientWidth - 4, stage.clientHeight - 12, VIEW_COLUMNS]
+    : [stage.clientWidth, stage.clientHeight, COLUMNS];
+  return {zoomed, size: sizeToFit(cellAt, size, width, height, columns, ROWS)};
 }
 
 // The font size the terminal will be given, found before it opens: it measures every glyph
