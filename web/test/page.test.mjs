@@ -415,6 +415,8 @@ describe('the page', () => {
     await atNamePrompt(e, 2, 2);
     await keys(d, 'same.mz\r', 'ＭＺ  ＥＤＩＴＯＲ');
     const first = (await storedFiles(d))['/home/player/map/same.mz'];
+    // Another tab's storage shows a save a moment later, as the browser passes it on.
+    await e.waitForFunction(() => localStorage.getItem('torvin-file:map/same.mz') !== null);
     await keys(e, 'same.mz\r', 'The File Exists. Replace It? (y/n)');
     await keys(e, 'n', 'Try Another Name? (y/n)');
     await keys(e, 'n', 'ＭＺ  ＥＤＩＴＯＲ');
