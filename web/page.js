@@ -66,10 +66,24 @@ function afterNextRender(terminal, task) {
   });
 }
 
+// Output parsed in the task that gives it, where this xterm.js has the means (its write buffer's
+// writeSync, with no public equivalent): false where it has not. While the page loads, the
+// browser runs the terminal's own deferred parse late, some 50 ms after the program has written
+// its first screen, and the screen waits for it. Nothing the page gives the terminal parses
+// asynchronously (no handler returns a promise), which is what writeSync cannot honour.
+function parsedAtOnce(terminal, data) {
+  const buffer = terminal._core?._writeBuffer;
+  if (typeof buffer?.writeSync !== 'function') return false;
+  buffer.writeSync(data);
+  return true;
+}
+
 // The terminal as the pty's master side sees it, giving what is typed a piece at a time: the pty
 // copies each input at once by means that overflow the stack past some hundred thousand bytes
-// (a large paste). A piece never ends inside a character's surrogate pair.
-function typedInPieces(terminal) {
+// (a large paste). A piece never ends inside a character's surrogate pair. Output is parsed at
+// once while `loading()` holds, and by the terminal's deferred parse after: nothing is left
+// waiting when the deferred writes begin, so output keeps its order.
+function typedInPieces(terminal, loading) {
   const PIECE = 4096;
   const inPieces = (listener) => (data) => {
     for (let at = 0; at < data.length;) {
@@ -83,7 +97,10 @@ function typedInPieces(terminal) {
     onData: (listener) => terminal.onData(inPieces(listener)),
     onBinary: (listener) => terminal.onBinary(inPieces(listener)),
     onResize: (listener) => terminal.onResize(listener),
-    write: (data, done) => terminal.write(data, done),
+    write: (data, done) => {
+      if (loading() && parsedAtOnce(terminal, data)) done?.();
+      else terminal.write(data, done);
+    },
   };
 }
 
@@ -94,14 +111,14 @@ function openTerminal(stage) {
   });
   terminal.open(document.getElementById('terminal'));
   const {fit} = setUpPhoneView({terminal, stage});
-  const drawn = {renderer: 'dom', settled: false};
+  const drawn = {renderer: 'dom', settled: false, loading: true};
   drawn.drawFast = () => drawFast(terminal, (renderer, settled) => {
     drawn.renderer = renderer;
     drawn.settled = settled === true;
     fit();
   });
   const {master, slave} = openpty();
-  master.activate(typedInPieces(terminal));
+  master.activate(typedInPieces(terminal, () => drawn.loading));
   fit();
   new ResizeObserver(fit).observe(stage);  // the window, a notice
   setUpTouchInput({terminal});
@@ -172,6 +189,7 @@ async function start() {
       if (timeoutMs < 0 && drawn.drawFast) {
         const drawFast = drawn.drawFast;
         afterNextRender(terminal, async () => {
+          drawn.loading = false;
           await drawFast();
           keepSiteOffline();
         });

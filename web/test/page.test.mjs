@@ -172,6 +172,9 @@ describe('the page', () => {
     assert.equal(await page.title(), 'TORVIN');
     assert.ok(await page.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea')),
       'the terminal has the focus');
+    // Where xterm.js can no longer parse at once, the first screen waits on the browser.
+    assert.equal(await page.evaluate(() => typeof window.torvin.terminal._core._writeBuffer.writeSync), 'function',
+      'this xterm.js parses the first screen in the task that writes it');
     let lines = await screenText(page);
     assert.equal(columnOf(lines, 7, 'ＴＯＲＶＩＮ'), 34);
     assert.equal(columnOf(lines, 13, '┌'), 30);
