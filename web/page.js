@@ -112,11 +112,15 @@ function openTerminal(stage) {
   terminal.open(document.getElementById('terminal'));
   const {fit} = setUpPhoneView({terminal, stage});
   const drawn = {renderer: 'dom', settled: false, loading: true};
-  drawn.drawFast = () => drawFast(terminal, (renderer, settled) => {
-    drawn.renderer = renderer;
-    drawn.settled = settled === true;
-    fit();
-  });
+  // Called once the first screen is up, which ends the terminal's loading.
+  drawn.drawFast = () => {
+    drawn.loading = false;
+    return drawFast(terminal, (renderer, settled) => {
+      drawn.renderer = renderer;
+      drawn.settled = settled === true;
+      fit();
+    });
+  };
   const {master, slave} = openpty();
   master.activate(typedInPieces(terminal, () => drawn.loading));
   fit();
@@ -189,7 +193,6 @@ async function start() {
       if (timeoutMs < 0 && drawn.drawFast) {
         const drawFast = drawn.drawFast;
         afterNextRender(terminal, async () => {
-          drawn.loading = false;
           await drawFast();
           keepSiteOffline();
         });
