@@ -1,11 +1,15 @@
-// Headless Chromium (Debian's) driven by puppeteer-core, and the page's screen as text: what the
-// tests and the benchmark share.
+// Headless Chromium (Debian's headless shell) driven by puppeteer-core, and the page's screen as
+// text: what the tests and the benchmark share.
 import {mkdtemp, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+// The headless shell is Chromium's engine without the browser's own window: the full browser,
+// headless, loads its address bar's popup for every new window (two renderers of some hundred
+// modules), which took two cores' time from each first page load the benchmark timed, and
+// from every test.
+const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium-headless-shell';
 
 // A browser with a new empty profile, removed again by close(); the machine has no network
 // beyond its package mirrors, so every background connection is turned off.
@@ -13,7 +17,7 @@ export async function launchBrowser() {
   const profile = await mkdtemp(join(tmpdir(), 'torvin-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
-    headless: true,
+    headless: 'shell',
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
