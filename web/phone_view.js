@@ -85,17 +85,39 @@ function editorCursorColumn(buffer) {
   return -1;
 }
 
-// The column the screen's text is centred on: the middle of most lines' text, a corner's
-// version line or note aside.
-function middleColumn(buffer) {
-  const middles = [];
+// Each line's text as the columns it takes, from its first to its last cell that is not blank.
+function textSpans(buffer) {
+  const spans = [];
+  const cell = buffer.getNullCell();
   for (let y = 0; y < ROWS; ++y) {
-    const text = lineText(buffer, y);
-    const first = text.search(/\S/);
-    if (first >= 0) middles.push((first + text.length) / 2);
+    const line = buffer.getLine(buffer.viewportY + y);
+    let first = -1;
+    let last = -1;
+    for (let x = 0; x < COLUMNS; ++x) {
+      // A wide glyph's second cell has no characters, and is counted with the glyph.
+      if (!line?.getCell(x, cell) || cell.getChars().trim() === '') continue;
+      if (first < 0) first = x;
+      last = x + Math.max(1, cell.getWidth()) - 1;
+    }
+    if (first >= 0) spans.push({first, last});
   }
-  middles.sort((a, b) => a - b);
-  return middles.length === 0 ? COLUMNS / 2 : middles[Math.floor(middles.length / 2)];
+  return spans;
+}
+
+// The first column shown of a screen of text: where the most lines can be seen whole, centred
+// on those lines. A menu's row of choices is wider than its title, and a corner's version line
+// stands apart: the middle of most lines would cut the row, and the corner's line gives way.
+function textFirstColumn(buffer) {
+  const spans = textSpans(buffer);
+  let shown = [];
+  for (let from = 0; from <= COLUMNS - VIEW_COLUMNS; ++from) {
+    const whole = spans.filter(({first, last}) => first >= from && last < from + VIEW_COLUMNS);
+    if (whole.length > shown.length) shown = whole;
+  }
+  if (shown.length === 0) return Math.floor((COLUMNS - VIEW_COLUMNS) / 2);
+  const left = Math.min(...shown.map(({first}) => first));
+  const right = Math.max(...shown.map(({last}) => last));
+  return Math.round((left + right + 1 - VIEW_COLUMNS) / 2);
 }
 
 // The panel's lines, from the first with text to the last: beside the game's window, above the
@@ -123,7 +145,7 @@ export function setUpPhoneView({terminal, stage}) {
   const firstColumnFor = (buffer) => {
     const cursor = isEditorScreen(buffer) ? editorCursorColumn(buffer) : -1;
     let first = cursor >= 0 ? cursor - Math.floor(VIEW_COLUMNS / 2)
-      : isMazeScreen(buffer) ? 2 : Math.round(middleColumn(buffer) - VIEW_COLUMNS / 2);
+      : isMazeScreen(buffer) ? 2 : textFirstColumn(buffer);
     const framed = isMazeScreen(buffer) || isEditorScreen(buffer);
     if (lineText(buffer, buffer.cursorY).trim() !== '' && (buffer.cursorY === ROWS - 1 || !framed)) {
       first = Math.min(first, buffer.cursorX);

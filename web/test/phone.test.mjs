@@ -116,6 +116,35 @@ function gameInView(page) {
   });
 }
 
+// The lines of a screen that the page shows cut, of those narrow enough to be shown whole: the
+// corner's version line aside.
+function linesCut(page) {
+  return page.evaluate(() => {
+    const {terminal} = window.torvin;
+    const buffer = terminal.buffer.active;
+    const screen = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
+    const stage = document.getElementById('stage').getBoundingClientRect();
+    const cellWidth = screen.width / 80;
+    const left = Math.max(0, stage.left), right = Math.min(innerWidth, stage.right);
+    const cut = [];
+    for (let y = 0; y < 24; ++y) {
+      const line = buffer.getLine(buffer.viewportY + y);
+      const text = line.translateToString(true).trim();
+      if (text === '' || text.startsWith('Ver ')) continue;
+      let first = -1, last = -1;
+      for (let x = 0; x < 80; ++x) {
+        const cell = line.getCell(x);
+        if (cell.getChars().trim() === '') continue;
+        if (first < 0) first = x;
+        last = x + Math.max(1, cell.getWidth()) - 1;
+      }
+      const [from, to] = [screen.left + first * cellWidth, screen.left + (last + 1) * cellWidth];
+      if (to - from <= right - left && (from < left - 0.5 || to > right + 0.5)) cut.push(text);
+    }
+    return cut;
+  });
+}
+
 describe('the page on a phone', () => {
   for (const [way, viewport] of [['upright', UPRIGHT], ['on its side', ON_ITS_SIDE]]) {
     it(`shows the maze window and its panel in text 12 px or larger, ${way}, its frame joined`, async () => {
@@ -148,6 +177,23 @@ describe('the page on a phone', () => {
       await page.browserContext().close();
     });
   }
+
+  it('shows each menu\'s title and choices whole upright, a row of choices wider than its title too', async () => {
+    const ways = [
+      [[[], 'New Game    │'], [['enter'], 'ＮＥＷ  ＧＡＭＥ'], [['enter'], '５']],
+      [[['down', 'enter'], 'ＭＺ  ＥＤＩＴＯＲ'], [['enter'], 'Maze Size: [3] by 3']],
+    ];
+    for (const screens of ways) {
+      const page = await openPhone(UPRIGHT);
+      for (const [keys, screen] of screens) {
+        await tapPadKeys(page, keys, screen);
+        await page.waitForFunction(() => window.torvin.drawn.settled);
+        assert.deepEqual(await linesCut(page), [], screen);
+      }
+      assert.deepEqual(page.errors, []);
+      await page.browserContext().close();
+    }
+  });
 
   it('wins level 1 with swipes, a long swipe walking as many cells', async () => {
     const page = await openPhone(UPRIGHT);
