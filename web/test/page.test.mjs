@@ -476,7 +476,9 @@ describe('the page', () => {
     await keys(page, UP + '\r');
     await page.waitForSelector('#ended:not([hidden])');
     assert.match(await page.$eval('#ended', (e) => e.textContent), /The game has ended/);
-    await page.click('#start-again');
+    // The button reloads the page: the screen is read once the new page has loaded, as a read
+    // while the old one goes would fail with it.
+    await Promise.all([page.waitForNavigation(), page.click('#start-again')]);
     await waitForText(page, 'New Game    │', 15000);
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
