@@ -97,7 +97,7 @@ function textSpans(buffer) {
       // A wide glyph's second cell has no characters, and is counted with the glyph.
       if (!line?.getCell(x, cell) || cell.getChars().trim() === '') continue;
       if (first < 0) first = x;
-      last = x + Math.max(1, cell.getWidth()) - 1;
+      last = x + cell.getWidth() - 1;
     }
     if (first >= 0) spans.push({first, last});
   }
