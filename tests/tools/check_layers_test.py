@@ -37,10 +37,10 @@ TREE = {
 # check besides those
 CASES = [
     ('a tree that keeps to its layers', {}, {}, None, [], []),
-    ('an include upwards',
-     {'src/maze/maze.h': '#pragma once\n#include "base/result.h"\n#include "game/play.h"\n'},
+    ('an include upwards, after a blank line',
+     {'src/maze/maze.h': '#pragma once\n#include "base/result.h"\n\n#include "game/play.h"\n'},
      {}, None, [],
-     ['src/maze/maze.h:3: maze includes game/play.h, but game is not in a layer below maze']),
+     ['src/maze/maze.h:4: maze includes game/play.h, but game is not in a layer below maze']),
     ('an include sideways, and one in angle brackets',
      {'src/game/play.cpp': '#include "game/play.h"\n  #  include <editor/edit.h>\n'}, {}, None,
      [], ['src/game/play.cpp:2: game includes editor/edit.h, '
