@@ -67,6 +67,11 @@ test: format-check fuzz unit tidy asan
 check: format-check build/torvin
 	./build/tests/torvin_tests --gtest_brief=1
 
+# The includes of every room against the layers of CMakeLists.txt alone; each build checks them.
+.PHONY: layers
+layers: build/CMakeCache.txt
+	cmake --build build --target layers
+
 unit: build/torvin
 	cd build && ctest --output-on-failure -j $(JOBS)
 
