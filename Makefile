@@ -35,7 +35,8 @@ build/CMakeCache.txt: | deps-game
 	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVIN_TESTS=OFF $(WERROR)
 
 tests-configured: build/CMakeCache.txt | deps
-	@grep -qx 'TORVIN_TESTS:BOOL=ON' build/CMakeCache.txt || cmake -S . -B build -DTORVIN_TESTS=ON
+	@grep -qx 'TORVIN_TESTS:BOOL=ON' build/CMakeCache.txt || \
+	  cmake -S . -B build -DTORVIN_TESTS=ON -DTORVIN_TEST_SHARDS=$(JOBS)
 
 build/torvin: tests-configured FORCE
 	cmake --build build -j $(JOBS)
@@ -71,27 +72,37 @@ unit: build/torvin
 	cd build && ctest --output-on-failure -j $(JOBS)
 
 asan: | deps
-	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTORVIN_SANITIZE=ON $(WERROR)
+	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTORVIN_SANITIZE=ON $(WERROR) \
+	  -DTORVIN_TEST_SHARDS=$(JOBS)
 	cmake --build build-asan -j $(JOBS) --target torvin_tests torvin-maze
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
+# The longest first: they run side by side, as many as there are jobs.
+FUZZERS := mazefile_fuzz program_fuzz line_edit_fuzz share_code_fuzz text_grid_fuzz
 fuzz: | deps
 	cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DTORVIN_FUZZ=ON -DTORVIN_TESTS=OFF $(WERROR)
-	cmake --build build-fuzz -j $(JOBS) --target mazefile_fuzz line_edit_fuzz program_fuzz \
-	  share_code_fuzz text_grid_fuzz
-	mkdir -p build-fuzz/corpus build-fuzz/line_edit_corpus build-fuzz/program-corpus \
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
+	@$(MAKE) --no-print-directory -j $(JOBS) $(addprefix fuzz-run-,$(FUZZERS))
+
+# A fuzzer uses one core for its seconds, so they run side by side, each for the seconds it
+# is given and into a corpus and a log of its own; a failing one's log is shown whole.
+fuzz-run-mazefile_fuzz: FUZZ_ARGS = -max_total_time=$(MAZEFILE_FUZZ_SECONDS) -max_len=4096 \
+  build-fuzz/corpus fuzz/seeds
+fuzz-run-line_edit_fuzz: FUZZ_ARGS = -max_total_time=$(LINE_FUZZ_SECONDS) -max_len=600 \
+  build-fuzz/line_edit_corpus
+fuzz-run-program_fuzz: FUZZ_ARGS = -max_total_time=$(PROGRAM_FUZZ_SECONDS) -timeout=10 \
+  -max_len=2048 build-fuzz/program-corpus fuzz/program_seeds
+fuzz-run-share_code_fuzz: FUZZ_ARGS = -max_total_time=$(SHARE_CODE_FUZZ_SECONDS) -max_len=4096 \
+  build-fuzz/share_code_corpus fuzz/share_code_seeds
+fuzz-run-text_grid_fuzz: FUZZ_ARGS = -max_total_time=$(TEXT_GRID_FUZZ_SECONDS) -max_len=4096 \
+  build-fuzz/text_grid_corpus fuzz/text_grid_seeds
+fuzz-run-%:
+	@mkdir -p build-fuzz/corpus build-fuzz/line_edit_corpus build-fuzz/program-corpus \
 	  build-fuzz/share_code_corpus build-fuzz/text_grid_corpus
-	./build-fuzz/fuzz/mazefile_fuzz -max_total_time=$(MAZEFILE_FUZZ_SECONDS) -max_len=4096 \
-	  build-fuzz/corpus fuzz/seeds
-	./build-fuzz/fuzz/line_edit_fuzz -max_total_time=$(LINE_FUZZ_SECONDS) -max_len=600 \
-	  build-fuzz/line_edit_corpus
-	./build-fuzz/fuzz/program_fuzz -max_total_time=$(PROGRAM_FUZZ_SECONDS) -timeout=10 \
-	  -max_len=2048 build-fuzz/program-corpus fuzz/program_seeds
-	./build-fuzz/fuzz/share_code_fuzz -max_total_time=$(SHARE_CODE_FUZZ_SECONDS) -max_len=4096 \
-	  build-fuzz/share_code_corpus fuzz/share_code_seeds
-	./build-fuzz/fuzz/text_grid_fuzz -max_total_time=$(TEXT_GRID_FUZZ_SECONDS) -max_len=4096 \
-	  build-fuzz/text_grid_corpus fuzz/text_grid_seeds
+	@if ./build-fuzz/fuzz/$* $(FUZZ_ARGS) > build-fuzz/$*.log 2>&1; then \
+	  echo "$*: $$(grep -m1 '^Done' build-fuzz/$*.log)"; \
+	else cat build-fuzz/$*.log >&2; echo "$*: failed, log in build-fuzz/$*.log" >&2; exit 1; fi
 
 # The benchmarks, in the Release build (only what they need of it is built).
 RELEASE_CONFIGURE = cmake -S . -B build-release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
