@@ -20,7 +20,13 @@ BENCH_ARGS ?=
   windows test-windows windows-zip deps-windows web serve-web test-web bench-web deps-web \
   ci-builds release debian-flags libcxx deps-builds
 
-all: build/torvin
+# The build that `make run`, `make check` and `make test` use: RelWithDebInfo, in build/. CI
+# sets BUILD_DIR=build-debian: Debian's flags compile the same code with the same compiler at
+# the same -O2 -g and the hardening that build/ adds for itself (cmake/hardening.cmake), so one
+# build serves the tests and the check of Debian's flags, where two differed in a few options.
+BUILD_DIR ?= build
+
+all: $(BUILD_DIR)/torvin
 
 # The packages for building and running the game; for the tests, packaging and checks besides.
 deps-game:
@@ -32,31 +38,36 @@ deps:
 # build/ starts with the game alone, so that a first `make run` installs only the game's
 # packages; the tests join it once their packages are installed.
 build/CMakeCache.txt: | deps-game
-	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVIN_TESTS=OFF $(WERROR)
+	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVIN_TESTS=OFF \
+	  -DTORVIN_UNITY_TESTS=OFF $(WERROR)
 
-tests-configured: build/CMakeCache.txt | deps
-	@grep -qx 'TORVIN_TESTS:BOOL=ON' build/CMakeCache.txt || cmake -S . -B build -DTORVIN_TESTS=ON
+build-debian/CMakeCache.txt: | deps
+	$(DEBIAN_CONFIGURE)
 
-build/torvin: tests-configured FORCE
-	cmake --build build -j $(JOBS)
+tests-configured: $(BUILD_DIR)/CMakeCache.txt | deps
+	@grep -qx 'TORVIN_TESTS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD_DIR) -DTORVIN_TESTS=ON -DTORVIN_TEST_SHARDS=$(JOBS)
+
+$(BUILD_DIR)/torvin: tests-configured FORCE
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Only the game, so that a first `make run` does not wait for the tests to build.
-game: build/CMakeCache.txt
-	cmake --build build -j $(JOBS) --target torvin
+game: $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target torvin
 
 # The maze tool, torvin-maze, which `make install` and the package install beside the game.
-tool: build/CMakeCache.txt
-	cmake --build build -j $(JOBS) --target torvin-maze
+tool: $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target torvin-maze
 
 run: game
-	./build/torvin
+	./$(BUILD_DIR)/torvin
 
 # DESTDIR, when given, is put in front of every installed path.
 install: game tool
-	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 package: game tool | deps
-	cd build && cpack
+	cd $(BUILD_DIR) && cpack
 
 # Every test: unit and end-to-end tests, the unit tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, after a short fuzzing run
@@ -64,39 +75,49 @@ package: game tool | deps
 test: format-check fuzz unit tidy asan
 
 # The quick check while working: the layout, one build and its unit tests in one process.
-check: format-check build/torvin
-	./build/tests/torvin_tests --gtest_brief=1
+check: format-check $(BUILD_DIR)/torvin
+	./$(BUILD_DIR)/tests/torvin_tests --gtest_brief=1
 
 # The includes of every room against the layers of CMakeLists.txt alone; each build checks them.
 .PHONY: layers
-layers: build/CMakeCache.txt
-	cmake --build build --target layers
+layers: $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --target layers
 
-unit: build/torvin
-	cd build && ctest --output-on-failure -j $(JOBS)
+unit: $(BUILD_DIR)/torvin
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 asan: | deps
-	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTORVIN_SANITIZE=ON $(WERROR)
+	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTORVIN_SANITIZE=ON $(WERROR) \
+	  -DTORVIN_TEST_SHARDS=$(JOBS)
 	cmake --build build-asan -j $(JOBS) --target torvin_tests torvin-maze
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
+# The longest first: they run side by side, as many as there are jobs.
+FUZZERS := mazefile_fuzz program_fuzz line_edit_fuzz share_code_fuzz text_grid_fuzz
 fuzz: | deps
 	cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DTORVIN_FUZZ=ON -DTORVIN_TESTS=OFF $(WERROR)
-	cmake --build build-fuzz -j $(JOBS) --target mazefile_fuzz line_edit_fuzz program_fuzz \
-	  share_code_fuzz text_grid_fuzz
-	mkdir -p build-fuzz/corpus build-fuzz/line_edit_corpus build-fuzz/program-corpus \
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
+	@$(MAKE) --no-print-directory -j $(JOBS) $(addprefix fuzz-run-,$(FUZZERS))
+
+# A fuzzer uses one core for its seconds, so they run side by side, each for the seconds it
+# is given and into a corpus and a log of its own; a failing one's log is shown whole.
+fuzz-run-mazefile_fuzz: FUZZ_ARGS = -max_total_time=$(MAZEFILE_FUZZ_SECONDS) -max_len=4096 \
+  build-fuzz/corpus fuzz/seeds
+fuzz-run-line_edit_fuzz: FUZZ_ARGS = -max_total_time=$(LINE_FUZZ_SECONDS) -max_len=600 \
+  build-fuzz/line_edit_corpus
+fuzz-run-program_fuzz: FUZZ_ARGS = -max_total_time=$(PROGRAM_FUZZ_SECONDS) -timeout=10 \
+  -max_len=2048 build-fuzz/program-corpus fuzz/program_seeds
+fuzz-run-share_code_fuzz: FUZZ_ARGS = -max_total_time=$(SHARE_CODE_FUZZ_SECONDS) -max_len=4096 \
+  build-fuzz/share_code_corpus fuzz/share_code_seeds
+fuzz-run-text_grid_fuzz: FUZZ_ARGS = -max_total_time=$(TEXT_GRID_FUZZ_SECONDS) -max_len=4096 \
+  build-fuzz/text_grid_corpus fuzz/text_grid_seeds
+fuzz-run-%:
+	@mkdir -p build-fuzz/corpus build-fuzz/line_edit_corpus build-fuzz/program-corpus \
 	  build-fuzz/share_code_corpus build-fuzz/text_grid_corpus
-	./build-fuzz/fuzz/mazefile_fuzz -max_total_time=$(MAZEFILE_FUZZ_SECONDS) -max_len=4096 \
-	  build-fuzz/corpus fuzz/seeds
-	./build-fuzz/fuzz/line_edit_fuzz -max_total_time=$(LINE_FUZZ_SECONDS) -max_len=600 \
-	  build-fuzz/line_edit_corpus
-	./build-fuzz/fuzz/program_fuzz -max_total_time=$(PROGRAM_FUZZ_SECONDS) -timeout=10 \
-	  -max_len=2048 build-fuzz/program-corpus fuzz/program_seeds
-	./build-fuzz/fuzz/share_code_fuzz -max_total_time=$(SHARE_CODE_FUZZ_SECONDS) -max_len=4096 \
-	  build-fuzz/share_code_corpus fuzz/share_code_seeds
-	./build-fuzz/fuzz/text_grid_fuzz -max_total_time=$(TEXT_GRID_FUZZ_SECONDS) -max_len=4096 \
-	  build-fuzz/text_grid_corpus fuzz/text_grid_seeds
+	@if ./build-fuzz/fuzz/$* $(FUZZ_ARGS) > build-fuzz/$*.log 2>&1; then \
+	  echo "$*: $$(grep -m1 '^Done' build-fuzz/$*.log)"; \
+	else cat build-fuzz/$*.log >&2; echo "$*: failed, log in build-fuzz/$*.log" >&2; exit 1; fi
 
 # The benchmarks, in the Release build (only what they need of it is built).
 RELEASE_CONFIGURE = cmake -S . -B build-release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
@@ -121,10 +142,11 @@ release: | deps
 # As Debian builds its packages: dpkg-buildflags with every hardening feature, and
 # no build type of CMake's. CMake reads no CPPFLAGS: they join CXXFLAGS, as in debhelper.
 DEB_BUILDFLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+DEBIAN_CONFIGURE = cmake -S . -B build-debian $(GENERATOR) -DCMAKE_BUILD_TYPE=None $(WERROR) \
+  -DCMAKE_CXX_FLAGS="$$($(DEB_BUILDFLAGS) CPPFLAGS) $$($(DEB_BUILDFLAGS) CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_BUILDFLAGS) LDFLAGS)" -DTORVIN_TEST_SHARDS=$(JOBS)
 debian-flags: | deps
-	cmake -S . -B build-debian $(GENERATOR) -DCMAKE_BUILD_TYPE=None $(WERROR) \
-	  -DCMAKE_CXX_FLAGS="$$($(DEB_BUILDFLAGS) CPPFLAGS) $$($(DEB_BUILDFLAGS) CXXFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_BUILDFLAGS) LDFLAGS)"
+	$(DEBIAN_CONFIGURE)
 	cmake --build build-debian -j $(JOBS)
 	./build-debian/tests/torvin_tests --gtest_brief=1
 
@@ -149,8 +171,8 @@ format-check: | deps
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 # The static checks of .clang-tidy over the program's sources, as the Linux build compiles them.
-tidy: build/torvin
-	run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/src/'
+tidy: $(BUILD_DIR)/torvin
+	run-clang-tidy -p $(BUILD_DIR) -j $(JOBS) -quiet '$(CURDIR)/src/'
 
 # Windows: cross-compiled with MinGW-w64, tested here under Wine.
 WINDOWS_CONFIGURE = cmake -S . -B build-windows $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
@@ -224,10 +246,11 @@ test-web-storage: build-web-cmake/CMakeCache.txt
 # The page in headless Chromium; the Linux build writes the maze files and share codes it is
 # compared with.
 test-web: web game
-	cmake --build build -j $(JOBS) --target share_code_filter
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target share_code_filter
 	$(MAKE) --no-print-directory test-web-storage
 	cd web && TORVIN_SITE=$(CURDIR)/$(WEB_SITE) \
-	  TORVIN_SHARE_CODE_FILTER=$(CURDIR)/build/share_code_filter \
+	  TORVIN_LINUX=$(CURDIR)/$(BUILD_DIR)/torvin \
+	  TORVIN_SHARE_CODE_FILTER=$(CURDIR)/$(BUILD_DIR)/share_code_filter \
 	  node --test --test-concurrency=1 test/page.test.mjs test/phone.test.mjs test/share_code.test.mjs
 
 bench-web: web

@@ -174,15 +174,16 @@ struct WinLine {
 // 5 x 5: from the start on the left of row 1, the shortest way to the exit on the
 // right of row 3 is Right, Right, Right, Down, Down, Right.
 const std::vector<std::string> kWindingRows = {"11111", "#0001", "11101", "10000", "11111"};
-const std::string kUp = "\x1b[A";
-const std::string kLeft = "\x1b[D";
-const std::string kRight = kRightKey;
-const std::string kDown = kDownKey;
-const std::string kShortest = kRight + kRight + kRight + kDown + kDown + kRight;
-const std::string kAfterFirst = kRight + kRight + kDown + kDown + kRight;
+const std::string kUpArrow = "\x1b[A";
+const std::string kLeftArrow = "\x1b[D";
+const std::string kRightArrow = kRightKey;
+const std::string kDownArrow = kDownKey;
+const std::string kShortest =
+    kRightArrow + kRightArrow + kRightArrow + kDownArrow + kDownArrow + kRightArrow;
+const std::string kAfterFirst = kRightArrow + kRightArrow + kDownArrow + kDownArrow + kRightArrow;
 // The Escape takes the next byte with it (it waits to see whether a sequence
 // follows), so that byte is typed with it; x is no answer and is ignored.
-const std::string kEscape = "\x1bx";
+const std::string kEscapeAndX = "\x1bx";
 
 using std::chrono::milliseconds;
 
@@ -209,41 +210,42 @@ INSTANTIATE_TEST_SUITE_P(
     Games, WinLineTest,
     ::testing::Values(
         WinLine{"ShortestWay",
-                {{kRight, milliseconds(3000)}, {kAfterFirst, milliseconds(10999)}, {"\r", {}}},
+                {{kRightArrow, milliseconds(3000)}, {kAfterFirst, milliseconds(10999)}, {"\r", {}}},
                 "Moves 6, shortest way 6, time 0:07"},
         WinLine{"Detour",
-                {{kRight + kLeft, milliseconds(3000)},
+                {{kRightArrow + kLeftArrow, milliseconds(3000)},
                  {kShortest, milliseconds(50000)},
                  {"\r", milliseconds(60000)}},
                 "Moves 8, shortest way 6, time 0:47"},
         WinLine{"RefusedStepsStartNoTime",
-                {{kUp + kLeft, milliseconds(2000)},
-                 {kRight, milliseconds(10000)},
+                {{kUpArrow + kLeftArrow, milliseconds(2000)},
+                 {kRightArrow, milliseconds(10000)},
                  {kAfterFirst, milliseconds(25000)},
                  {"\r", milliseconds(99000)}},
                 "Moves 6, shortest way 6, time 0:15"},
         WinLine{"QuitQuestionDoesNotCount",
-                {{kRight, milliseconds(10000)},
-                 {kEscape, milliseconds(20000)},
+                {{kRightArrow, milliseconds(10000)},
+                 {kEscapeAndX, milliseconds(20000)},
                  {"n", milliseconds(80000)},
                  {kAfterFirst, milliseconds(100000)},
                  {"\r", milliseconds(101000)}},
                 "Moves 6, shortest way 6, time 0:30"},
         WinLine{"QuitQuestionBeforeTheFirstMove",
-                {{kEscape, milliseconds(5000)},
+                {{kEscapeAndX, milliseconds(5000)},
                  {"N", milliseconds(40000)},
-                 {kRight, milliseconds(50000)},
+                 {kRightArrow, milliseconds(50000)},
                  {kAfterFirst, milliseconds(52000)},
                  {"\r", milliseconds(53000)}},
                 "Moves 6, shortest way 6, time 0:02"},
-        WinLine{"JustUnderAnHour",
-                {{kRight, milliseconds(1000)}, {kAfterFirst, milliseconds(3600999)}, {"\r", {}}},
-                "Moves 6, shortest way 6, time 59:59"},
+        WinLine{
+            "JustUnderAnHour",
+            {{kRightArrow, milliseconds(1000)}, {kAfterFirst, milliseconds(3600999)}, {"\r", {}}},
+            "Moves 6, shortest way 6, time 59:59"},
         WinLine{"AnHourAndMore",
-                {{kRight, {}}, {kAfterFirst, milliseconds(3723000)}, {"\r", {}}},
+                {{kRightArrow, {}}, {kAfterFirst, milliseconds(3723000)}, {"\r", {}}},
                 "Moves 6, shortest way 6, time 1:02:03"},
         WinLine{"ManyHours",
-                {{kRight, {}}, {kAfterFirst, milliseconds(36000000)}, {"\r", {}}},
+                {{kRightArrow, {}}, {kAfterFirst, milliseconds(36000000)}, {"\r", {}}},
                 "Moves 6, shortest way 6, time 10:00:00"}),
     [](const ::testing::TestParamInfo<WinLine>& tested) { return std::string(tested.param.name); });
 

@@ -10,15 +10,16 @@ namespace {
 
 // The keys as the console decodes them: an arrow is the code byte of its sequence,
 // which is also the capital letter of that value.
-const std::string kUpKey(1, static_cast<char>(kUp));
-const std::string kDownKey(1, static_cast<char>(kDown));
-const std::string kRightKey(1, static_cast<char>(kRight));
-const std::string kLeftKey(1, static_cast<char>(kLeft));
-const std::string kEscapeKey(1, static_cast<char>(kEscape));
+const std::string kDecodedUp(1, static_cast<char>(kUp));
+const std::string kDecodedDown(1, static_cast<char>(kDown));
+const std::string kDecodedRight(1, static_cast<char>(kRight));
+const std::string kDecodedLeft(1, static_cast<char>(kLeft));
+const std::string kDecodedEscape(1, static_cast<char>(kEscape));
 const std::string kPrefixes{static_cast<char>(kExtendedPrefix), static_cast<char>(kFunctionPrefix)};
 
 // Start (1, 0) on the left border, exit (3, 6) on the right border.
-const std::vector<std::string> kSmallRows = {"1111111", "#000001", "1011101", "1000000", "1111111"};
+const std::vector<std::string> kSevenWideRows = {"1111111", "#000001", "1011101", "1000000",
+                                                 "1111111"};
 
 struct MoveCase {
   const char* what;
@@ -31,7 +32,7 @@ struct MoveCase {
 };
 
 Maze small() {
-  return testing::mazeFromRows(kSmallRows);
+  return testing::mazeFromRows(kSevenWideRows);
 }
 // 25 rows of open cells between walls; the start on the left border at startRow.
 Maze tall(int startRow) {
@@ -73,25 +74,27 @@ TEST_P(MovementTest, ActsOnArrowsAndEscapeOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, MovementTest,
     ::testing::Values(
-        MoveCase{"the left edge blocks", small(), kLeftKey, 1, 1, 0, 0, false},
-        MoveCase{"a wall blocks", small(), kUpKey, 1, 1, 0, 0, false},
-        MoveCase{"an open cell is entered", small(), kRightKey, 1, 1, 1, 1, false},
-        MoveCase{"the wall at the row's end blocks", small(), kRightKey * 6, 6, 1, 5, 5, false},
+        MoveCase{"the left edge blocks", small(), kDecodedLeft, 1, 1, 0, 0, false},
+        MoveCase{"a wall blocks", small(), kDecodedUp, 1, 1, 0, 0, false},
+        MoveCase{"an open cell is entered", small(), kDecodedRight, 1, 1, 1, 1, false},
+        MoveCase{"the wall at the row's end blocks", small(), kDecodedRight * 6, 6, 1, 5, 5, false},
         MoveCase{"lower-case letters, prefixes and others change nothing", small(),
                  "hpkm" + kPrefixes + "\x3b\r ", 0, 1, 0, 0, false},
-        MoveCase{"p between arrows is not acted on", small(), kRightKey + "p" + kDownKey, 2, 2, 1,
-                 2, false},
-        MoveCase{"Escape changes nothing else", small(), kRightKey + kEscapeKey, 2, 1, 1, 1, true},
-        MoveCase{"walking onto the exit", small(), kRightKey + kDownKey + kDownKey + kRightKey * 5,
-                 8, 3, 6, 8, false},
-        MoveCase{"the bottom edge blocks", tall(24), kDownKey, 1, 24, 0, 0, false, 6, 24},
-        MoveCase{"row 9 to 10 scrolls by one", tall(9), kRightKey + kDownKey, 2, 10, 1, 2, false, 1,
-                 19},
-        MoveCase{"row 15 to 16 keeps the last window", tall(15), kRightKey + kDownKey, 2, 16, 1, 2,
-                 false, 6, 24},
+        MoveCase{"p between arrows is not acted on", small(), kDecodedRight + "p" + kDecodedDown, 2,
+                 2, 1, 2, false},
+        MoveCase{"Escape changes nothing else", small(), kDecodedRight + kDecodedEscape, 2, 1, 1, 1,
+                 true},
+        MoveCase{"walking onto the exit", small(),
+                 kDecodedRight + kDecodedDown + kDecodedDown + kDecodedRight * 5, 8, 3, 6, 8,
+                 false},
+        MoveCase{"the bottom edge blocks", tall(24), kDecodedDown, 1, 24, 0, 0, false, 6, 24},
+        MoveCase{"row 9 to 10 scrolls by one", tall(9), kDecodedRight + kDecodedDown, 2, 10, 1, 2,
+                 false, 1, 19},
+        MoveCase{"row 15 to 16 keeps the last window", tall(15), kDecodedRight + kDecodedDown, 2,
+                 16, 1, 2, false, 6, 24},
         MoveCase{"one row: any code but a wall is entered", testing::mazeFromRows({"#A0"}),
-                 kDownKey + kUpKey + kRightKey, 3, 0, 1, 1, false},
-        MoveCase{"the top edge blocks", tall(0), kUpKey, 1, 0, 0, 0, false, 0, 18}));
+                 kDecodedDown + kDecodedUp + kDecodedRight, 3, 0, 1, 1, false},
+        MoveCase{"the top edge blocks", tall(0), kDecodedUp, 1, 0, 0, 0, false, 0, 18}));
 
 }  // namespace
 }  // namespace torvin

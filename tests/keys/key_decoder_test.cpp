@@ -27,7 +27,7 @@ std::vector<int> decode(const DecoderCase& c) {
   return keys;
 }
 
-const DecoderCase kCases[] = {
+const DecoderCase kDecoderCases[] = {
     {"plain letters", "aH", false, {'a', 'H'}},
     {"enter", "\r", false, {13}},
     {"up csi", "\x1b[A", false, {-32, 72}},
@@ -68,13 +68,14 @@ TEST_P(KeyDecoderTest, DeliversTheOriginalKeyBytes) {
   EXPECT_EQ(decode(GetParam()), GetParam().keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeyDecoderTest, ::testing::ValuesIn(kCases), [](const auto& param) {
-  std::string name = param.param.name;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, KeyDecoderTest, ::testing::ValuesIn(kDecoderCases),
+                         [](const auto& param) {
+                           std::string name = param.param.name;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
 
 struct LineKeyCase {
   const char* name;

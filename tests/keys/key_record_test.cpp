@@ -53,7 +53,7 @@ struct RecordCase {
   bool bracketedText = false;  // the stand-in encoder in place of UTF-8
 };
 
-const RecordCase kCases[] = {
+const RecordCase kRecordCases[] = {
     {"letters and digits", {down(0x41, u'a'), down(0x41, u'A'), down(0x31, u'1')}, "aA1"},
     {"arrows", {down(0x26), down(0x25), down(0x27), down(0x28)}, "\xe0H\xe0K\xe0M\xe0P"},
     {"cursor block", {down(0x24), down(0x23), down(0x21), down(0x22)}, "\xe0G\xe0O\xe0I\xe0Q"},
@@ -94,13 +94,14 @@ TEST_P(KeyRecordTest, GivesTheOriginalKeyBytes) {
   EXPECT_EQ(bytes, c.bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeyRecordTest, ::testing::ValuesIn(kCases), [](const auto& param) {
-  std::string name = param.param.name;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, KeyRecordTest, ::testing::ValuesIn(kRecordCases),
+                         [](const auto& param) {
+                           std::string name = param.param.name;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
 
 // For consoles whose keys arrive as VT sequences: what a terminal would send.
 TEST(KeyRecordTerminalBytesTest, AreWhatATerminalSends) {

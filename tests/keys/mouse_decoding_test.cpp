@@ -36,7 +36,7 @@ std::vector<std::string> decode(const std::string& bytes) {
   return inputs;
 }
 
-const MouseCase kCases[] = {
+const MouseCase kMouseCases[] = {
     {"left press", "\x1b[<0;10;5M", {"press@9,4"}},
     {"left release", "\x1b[<0;10;5m", {"release@9,4"}},
     {"left drag", "\x1b[<32;11;5M", {"drag@10,4"}},
@@ -86,7 +86,7 @@ TEST_P(MouseDecodingTest, GivesTheEventOrNothing) {
   EXPECT_EQ(decode(GetParam().bytes), GetParam().inputs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MouseDecodingTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, MouseDecodingTest, ::testing::ValuesIn(kMouseCases),
                          [](const auto& param) {
                            std::string name = param.param.name;
                            for (char& c : name) {

@@ -16,7 +16,7 @@ struct AcceptedCase {
   std::string grid;  // the 3 x 3 grid it stands for
 };
 
-class AcceptedMazeText : public testing::TestWithParam<AcceptedCase> {};
+class AcceptedMazeText : public ::testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(AcceptedMazeText, ReadsAsThreeByThree) {
   const Result<Maze> read = decodeMaze(GetParam().text);
@@ -29,7 +29,7 @@ TEST_P(AcceptedMazeText, ReadsAsThreeByThree) {
 // 100 200 23 46 encodes 3 x 3.
 INSTANTIATE_TEST_SUITE_P(
     LenientForms, AcceptedMazeText,
-    testing::Values(
+    ::testing::Values(
         AcceptedCase{"WorkedExample", "100 200 23 46\n12#n110111", "11#101101"},
         AcceptedCase{"CrLfAfterHeader", "100 200 23 46\r\n12#n110111", "11#101101"},
         AcceptedCase{"AnyWhiteSpaceInHeader", "  100\t200\n\n23 \v46 \f \r\n12#n110111",
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"OtherCharactersAreCells", "100 200 23 46\nA .\t#~!?%", "A .\t#~!?%"},
         AcceptedCase{"ControlCharactersAreCells", "100 200 23 46\n\x01\x7f"s + "\0"s + "16",
                      "\x01\x7f"s + "\0"s + "111111"}),
-    [](const testing::TestParamInfo<AcceptedCase>& tested) {
+    [](const ::testing::TestParamInfo<AcceptedCase>& tested) {
       return std::string(tested.param.name);
     });
 
@@ -54,7 +54,7 @@ struct RefusedCase {
   std::string reason;
 };
 
-class RefusedMazeText : public testing::TestWithParam<RefusedCase> {};
+class RefusedMazeText : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedMazeText, GivesItsReason) {
   const Result<Maze> read = decodeMaze(GetParam().text);
@@ -68,47 +68,47 @@ const std::string kEndsEarly = "Not a maze file (body ends too early)";
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, RefusedMazeText,
-    testing::Values(RefusedCase{"Empty", "", kIncomplete},
-                    RefusedCase{"OnlyWhiteSpace", " \r\n\t", kIncomplete},
-                    RefusedCase{"ThreeNumbers", "100 200 23\n", kIncomplete},
-                    RefusedCase{"LetterInHeader", "100 200 x 23 46\n12#n110111", kIncomplete},
-                    RefusedCase{"SignWithoutDigits", "100 200 + 23 46\n12#n110111", kIncomplete},
-                    RefusedCase{"NegativeNumber", "100 -200 23 46\n12#n110111",
-                                "Not a maze file (negative number in header)"},
-                    RefusedCase{"HugeNumber", "100 99999999999999999999999 23 46\n",
-                                "Not a maze file (number too large in header)"},
-                    RefusedCase{"ZeroMultiplier", "0 200 23 46\n12#n110111",
-                                "Not a maze file (bad multiplier in header)"},
-                    RefusedCase{"MultiplierOfTheModulus", "100 277 23 46\n12#n110111",
-                                "Not a maze file (bad multiplier in header)"},
-                    RefusedCase{"EncodedSizeTooLarge", "100 200 23 277\n12#n110111",
-                                "Not a maze file (bad size in header)"},
-                    RefusedCase{"NoRows", "100 200 0 46\n12#n110111", "Not a maze file (no cells)"},
-                    RefusedCase{"NoColumns", "100 200 23 0", "Not a maze file (no cells)"},
-                    RefusedCase{"NoBody", "100 200 23 46", kEndsEarly},
-                    RefusedCase{"NoBodyAfterLineBreak", "100 200 23 46\r\n", kEndsEarly},
-                    RefusedCase{"BodyShort", "100 200 23 46\n12#n1101", kEndsEarly},
-                    RefusedCase{"CountMissingAtTheEnd", "100 200 23 46\n12#n11011", kEndsEarly},
-                    RefusedCase{"RunPastTheGrid", "100 200 23 46\n12#n110112",
-                                "Not a maze file (run goes past the grid)"},
-                    RefusedCase{"LongRunPastTheGrid", "100 200 23 46\n1Z",
-                                "Not a maze file (run goes past the grid)"},
-                    RefusedCase{"GroupPastTheGrid", "100 200 23 46\n12#n11d",
-                                "Not a maze file (group goes past the grid)"},
-                    RefusedCase{"LowerCaseCount", "100 200 23 46\n1a#n110111",
-                                "Not a maze file (bad run length)"},
-                    RefusedCase{"LineBreakAsCount", "100 200 23 46\n1\n2#n110111",
-                                "Not a maze file (bad run length)"},
-                    RefusedCase{"PunctuationCount", "100 200 23 46\n1[#n110111",
-                                "Not a maze file (bad run length)"},
-                    RefusedCase{"ByteAbove127", "100 200 23 46\n12\xc3\xa9n110111",
-                                "Not a maze file (non-ASCII character)"},
-                    RefusedCase{"EndlessWhiteSpaceInHeader", std::string(1 << 21, ' '),
-                                "Not a maze file (too long)"},
-                    RefusedCase{"EndlessLineBreaksInBody",
-                                "100 200 23 46\n" + std::string(1 << 21, '\n'),
-                                "Not a maze file (too long)"}),
-    [](const testing::TestParamInfo<RefusedCase>& tested) {
+    ::testing::Values(
+        RefusedCase{"Empty", "", kIncomplete},
+        RefusedCase{"OnlyWhiteSpace", " \r\n\t", kIncomplete},
+        RefusedCase{"ThreeNumbers", "100 200 23\n", kIncomplete},
+        RefusedCase{"LetterInHeader", "100 200 x 23 46\n12#n110111", kIncomplete},
+        RefusedCase{"SignWithoutDigits", "100 200 + 23 46\n12#n110111", kIncomplete},
+        RefusedCase{"NegativeNumber", "100 -200 23 46\n12#n110111",
+                    "Not a maze file (negative number in header)"},
+        RefusedCase{"HugeNumber", "100 99999999999999999999999 23 46\n",
+                    "Not a maze file (number too large in header)"},
+        RefusedCase{"ZeroMultiplier", "0 200 23 46\n12#n110111",
+                    "Not a maze file (bad multiplier in header)"},
+        RefusedCase{"MultiplierOfTheModulus", "100 277 23 46\n12#n110111",
+                    "Not a maze file (bad multiplier in header)"},
+        RefusedCase{"EncodedSizeTooLarge", "100 200 23 277\n12#n110111",
+                    "Not a maze file (bad size in header)"},
+        RefusedCase{"NoRows", "100 200 0 46\n12#n110111", "Not a maze file (no cells)"},
+        RefusedCase{"NoColumns", "100 200 23 0", "Not a maze file (no cells)"},
+        RefusedCase{"NoBody", "100 200 23 46", kEndsEarly},
+        RefusedCase{"NoBodyAfterLineBreak", "100 200 23 46\r\n", kEndsEarly},
+        RefusedCase{"BodyShort", "100 200 23 46\n12#n1101", kEndsEarly},
+        RefusedCase{"CountMissingAtTheEnd", "100 200 23 46\n12#n11011", kEndsEarly},
+        RefusedCase{"RunPastTheGrid", "100 200 23 46\n12#n110112",
+                    "Not a maze file (run goes past the grid)"},
+        RefusedCase{"LongRunPastTheGrid", "100 200 23 46\n1Z",
+                    "Not a maze file (run goes past the grid)"},
+        RefusedCase{"GroupPastTheGrid", "100 200 23 46\n12#n11d",
+                    "Not a maze file (group goes past the grid)"},
+        RefusedCase{"LowerCaseCount", "100 200 23 46\n1a#n110111",
+                    "Not a maze file (bad run length)"},
+        RefusedCase{"LineBreakAsCount", "100 200 23 46\n1\n2#n110111",
+                    "Not a maze file (bad run length)"},
+        RefusedCase{"PunctuationCount", "100 200 23 46\n1[#n110111",
+                    "Not a maze file (bad run length)"},
+        RefusedCase{"ByteAbove127", "100 200 23 46\n12\xc3\xa9n110111",
+                    "Not a maze file (non-ASCII character)"},
+        RefusedCase{"EndlessWhiteSpaceInHeader", std::string(1 << 21, ' '),
+                    "Not a maze file (too long)"},
+        RefusedCase{"EndlessLineBreaksInBody", "100 200 23 46\n" + std::string(1 << 21, '\n'),
+                    "Not a maze file (too long)"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& tested) {
       return std::string(tested.param.name);
     });
 

@@ -10,7 +10,7 @@
 namespace torvin {
 namespace {
 
-std::vector<char> cells(const std::string& text) {
+std::vector<char> gridOf(const std::string& text) {
   return {text.begin(), text.end()};
 }
 
@@ -32,13 +32,13 @@ std::vector<char> asReadBack(std::vector<char> grid) {
 
 TEST(MazeEncoding, WorkedExampleBothWays) {
   const std::string text = "100 200 23 46\n12#n110111";
-  EXPECT_EQ(encodeMaze(3, 3, cells("11s1011e1"), 100, 200), text);
+  EXPECT_EQ(encodeMaze(3, 3, gridOf("11s1011e1"), 100, 200), text);
 
   const Result<Maze> read = decodeMaze(text);
   ASSERT_TRUE(read.ok()) << read.reason();
   EXPECT_EQ(read.value().rows, 3);
   EXPECT_EQ(read.value().columns, 3);
-  EXPECT_EQ(read.value().grid, cells("11#101101"));
+  EXPECT_EQ(read.value().grid, gridOf("11#101101"));
 }
 
 struct TokenCase {
@@ -49,11 +49,11 @@ struct TokenCase {
   std::string body;
 };
 
-class MazeTokens : public testing::TestWithParam<TokenCase> {};
+class MazeTokens : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(MazeTokens, WritesTheseTokensAndReadsThemBack) {
   const TokenCase& token = GetParam();
-  const std::vector<char> grid = cells(token.grid);
+  const std::vector<char> grid = gridOf(token.grid);
   const std::string text = encodeMaze(token.rows, token.columns, grid, 93, 276);
   EXPECT_EQ(bodyOf(text), token.body);
 
@@ -66,23 +66,25 @@ TEST_P(MazeTokens, WritesTheseTokensAndReadsThemBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, MazeTokens,
-    testing::Values(TokenCase{"TenWalls", 2, 5, std::string(10, '1'), "1A"},
-                    TokenCase{"ThirtyFiveWalls", 5, 7, std::string(35, '1'), "1Z"},
-                    TokenCase{"ThirtySixWallsAtTheEnd", 6, 6, std::string(36, '1'), "1Z11"},
-                    TokenCase{"LongOpenRunCutIntoTokens", 9, 9, std::string(81, '0'), "0Z0Z0B"},
-                    TokenCase{"RunGoesOnIntoTheNextRow", 3, 3, "111111111", "19"},
-                    TokenCase{"OpenWallOpenAcrossRows", 3, 3, "110101111", "12d14"},
-                    TokenCase{"WallOpenWallAcrossRows", 3, 3, "001011111", "02n14"},
-                    TokenCase{"GroupThenSingleWall", 2, 2, "0101", "d11"},
-                    TokenCase{"GroupOnlyInsideTheGrid", 3, 3, "000000010", "071101"},
-                    TokenCase{"ExitIsTheLastCell", 3, 3, "11111111e", "1801"},
-                    TokenCase{"StartIsTheLastCell", 3, 3, "11111111s", "18#"},
-                    TokenCase{"ExitAtARowStartBeforeOpenCells", 3, 3, "111e00111", "13010213"},
-                    TokenCase{"StartAndExitAmongOpenCells", 1, 5, "0s0e0", "01#010101"},
-                    TokenCase{"UnknownCodesWrittenAsOpen", 1, 4, "1#x1",
-                              "1102"
-                              "11"}),
-    [](const testing::TestParamInfo<TokenCase>& tested) { return std::string(tested.param.name); });
+    ::testing::Values(TokenCase{"TenWalls", 2, 5, std::string(10, '1'), "1A"},
+                      TokenCase{"ThirtyFiveWalls", 5, 7, std::string(35, '1'), "1Z"},
+                      TokenCase{"ThirtySixWallsAtTheEnd", 6, 6, std::string(36, '1'), "1Z11"},
+                      TokenCase{"LongOpenRunCutIntoTokens", 9, 9, std::string(81, '0'), "0Z0Z0B"},
+                      TokenCase{"RunGoesOnIntoTheNextRow", 3, 3, "111111111", "19"},
+                      TokenCase{"OpenWallOpenAcrossRows", 3, 3, "110101111", "12d14"},
+                      TokenCase{"WallOpenWallAcrossRows", 3, 3, "001011111", "02n14"},
+                      TokenCase{"GroupThenSingleWall", 2, 2, "0101", "d11"},
+                      TokenCase{"GroupOnlyInsideTheGrid", 3, 3, "000000010", "071101"},
+                      TokenCase{"ExitIsTheLastCell", 3, 3, "11111111e", "1801"},
+                      TokenCase{"StartIsTheLastCell", 3, 3, "11111111s", "18#"},
+                      TokenCase{"ExitAtARowStartBeforeOpenCells", 3, 3, "111e00111", "13010213"},
+                      TokenCase{"StartAndExitAmongOpenCells", 1, 5, "0s0e0", "01#010101"},
+                      TokenCase{"UnknownCodesWrittenAsOpen", 1, 4, "1#x1",
+                                "1102"
+                                "11"}),
+    [](const ::testing::TestParamInfo<TokenCase>& tested) {
+      return std::string(tested.param.name);
+    });
 
 TEST(MazeEncoding, HeaderDecodesEverySizeWithEveryMultiplier) {
   for (int side = kMinMazeSide; side <= kMaxMazeSide; ++side) {
