@@ -49,7 +49,7 @@ int runProgram(const Surroundings& surroundings) {
     // Kept before anything is done to the terminal, whatever that may meet on the way out.
     if (outcome.unsaved) {
       const KeptMaze kept = keepUnsavedMaze(*outcome.unsaved, keepFolders(surroundings.saveFolder));
-      outcome.notice = keptMazeNotice(kept);
+      outcome.notice = keptMazeNotice(kept, console->rendition());
     }
   }  // the console puts the terminal back here, on every way out
   if (outcome.unsaved) {
