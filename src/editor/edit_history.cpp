@@ -26,6 +26,14 @@ void EditHistory::end(Placement placed) {
   ++applied_;
   appliedChanges_ += pending_.changes;
   if (steps_.size() > maxSteps_) dropOldestStep();
+  while (steps_.size() > 1 && bytes() > maxBytes_) {
+    dropOldestStep();
+    forgotForMemory_ = true;
+  }
+}
+
+std::size_t EditHistory::bytes() const {
+  return changes_.size() * sizeof(CellChange) + steps_.size() * sizeof(Step);
 }
 
 void EditHistory::dropRedoSteps() {
@@ -74,6 +82,7 @@ void EditHistory::clear() {
   applied_ = 0;
   appliedChanges_ = 0;
   open_ = false;
+  forgotForMemory_ = false;
 }
 
 }  // namespace torvin
