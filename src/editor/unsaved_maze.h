@@ -14,9 +14,11 @@ namespace torvin {
 
 // The end of a session that left a changed maze in the editor (or in its quit question,
 // save question or name prompt): thrown by the editor flows in place of the SessionEnded
-// they caught, so the entry point can keep the maze once the terminal is restored.
+// they caught, or of the memory running out, so the entry point can keep the maze once the
+// terminal is restored.
 struct UnsavedMazeLeft : SessionEnded {
   Maze maze;
+  bool outOfMemory = false;  // the session could not go on for want of memory
 };
 
 // A folder a maze may be kept in, without its trailing separator unless it is a root; or why
