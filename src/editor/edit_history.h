@@ -43,7 +43,7 @@ class EditHistory {
   std::size_t undoableSteps() const { return applied_; }
   std::size_t redoableSteps() const { return steps_.size() - applied_; }
   // The memory the steps take, as counted against maxBytes.
-  std::size_t bytes() const;
+  std::size_t bytes() const { return bytes_; }
   // Whether steps have gone to keep within maxBytes since the history began or was cleared:
   // the oldest changes can no longer be undone.
   bool forgotForMemory() const { return forgotForMemory_; }
@@ -70,6 +70,7 @@ class EditHistory {
   std::deque<Step> steps_;
   std::size_t applied_ = 0;         // steps in effect; those after them can be redone
   std::size_t appliedChanges_ = 0;  // cells of the steps in effect
+  std::size_t bytes_ = 0;           // what changes_ and steps_ hold, kept as they change
   bool open_ = false;
   bool forgotForMemory_ = false;
   Step pending_{};

@@ -237,6 +237,17 @@ TEST(UndoRedoTest, TheOldestStepsGoOnceTheyTakeMoreMemoryThanTheBudget) {
     std::fill_n(want.begin(), 2 * (c.steps - static_cast<int>(c.kept)), '0');
     EXPECT_EQ(grid, want) << c.what;
   }
+
+  // Steps that a new change keeps from being redone are let go with their memory.
+  grid.assign(10, '1');
+  EditHistory history(kMaxUndoSteps, 3 * stepBytes);
+  openPairs(history, grid, 3);
+  Placement placed;
+  while (history.undo(grid, placed)) {
+  }
+  openPairs(history, grid, 1);
+  EXPECT_EQ(history.bytes(), stepBytes);
+  EXPECT_FALSE(history.forgotForMemory());
 }
 
 TEST(UndoRedoTest, OpeningAMazeStartsWithAnEmptyHistory) {
