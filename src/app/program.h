@@ -13,7 +13,8 @@ Surroundings systemSurroundings();
 // Runs the main menu until Exit (returns 0) or until the session is ended from outside: then a
 // changed maze left in the editor is kept in the save folder, the terminal is restored (unless
 // the process is in its background by then), a line says where the maze went, and the process
-// ends as the ending signal would have ended it (returns 0 after end of input).
+// ends as the ending signal would have ended it (returns 0 after end of input). Memory that runs
+// out ends the session the same way, with a line that says so first, and returns 1.
 int runProgram(const Surroundings& surroundings);
 
 }  // namespace torvin

@@ -25,6 +25,9 @@ enum class DeviceEvent {
   Terminate,   // the program is asked to end (Ctrl+C, a closed terminal): see DeviceRead::signal
   Suspend,     // Ctrl+Z: the console calls suspend() when it is ready
   Resize,      // the terminal changed its size
+  // Continued in the foreground after a stop the program did not make itself (SIGSTOP, say):
+  // the terminal is in whatever settings the shell left and may show anything.
+  Continued,
 };
 
 struct DeviceRead {

@@ -101,11 +101,12 @@ class DescriptorDevice final : public TerminalDevice {
  private:
   // What the signal handlers recorded, the end of the session first; a resize waits for the
   // keys typed before it.
-  static std::optional<DeviceRead> takeSignal() {
+  std::optional<DeviceRead> takeSignal() const {
     if (int signal = TerminalMode::terminationSignal(); signal != 0) {
       return DeviceRead{DeviceEvent::Terminate, {}, {}, signal};
     }
     if (TerminalMode::takeSuspendRequest()) return DeviceRead{DeviceEvent::Suspend};
+    if (mode_.takeForegroundContinue()) return DeviceRead{DeviceEvent::Continued};
     return std::nullopt;
   }
 

@@ -16,6 +16,7 @@ namespace {
 volatile std::sig_atomic_t gTerminationSignal = 0;
 volatile std::sig_atomic_t gSuspendRequested = 0;
 volatile std::sig_atomic_t gResized = 0;
+volatile std::sig_atomic_t gContinued = 0;
 
 constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kFatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
@@ -29,6 +30,7 @@ volatile std::sig_atomic_t gOutputFd = -1;
 // sanitizer's or a fuzzer's, say).
 struct sigaction gPreviousFatal[std::size(kFatalSignals)];
 struct sigaction gPreviousEnding[std::size(kTerminationSignals)];
+struct sigaction gPreviousStopForOutput;  // SIGTTOU's
 
 // Room to run the fatal-signal handler when the fault is a stack overflow.
 alignas(16) char gAlternateStack[64 * 1024];
@@ -38,6 +40,8 @@ void recordSignal(int signal) {
     gSuspendRequested = 1;
   } else if (signal == SIGWINCH) {
     gResized = 1;
+  } else if (signal == SIGCONT) {
+    gContinued = 1;
   } else {
     gTerminationSignal = signal;
   }
@@ -84,11 +88,12 @@ void installFatal(int signal, struct sigaction& previous) {
 
 // Without SA_RESTART a blocking read returns EINTR, so the reader sees the signal
 // at once instead of after the next key.
-void install(int signal, void (*handler)(int), struct sigaction* previous = nullptr) {
+void install(int signal, void (*handler)(int), struct sigaction* previous = nullptr,
+             int flags = 0) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;
+  action.sa_flags = flags;
   sigaction(signal, &action, previous);
 }
 
@@ -113,6 +118,14 @@ int awaitForeground(int fd) {
     if (tcsetattr(fd, TCSANOW, &current) == 0 || errno != EINTR) return 0;
   }
   return gTerminationSignal;
+}
+
+// A change of the settings that the system stopped the process for (SIGTTOU, from the
+// background) is made once the process is continued in the foreground; only a signal that ends
+// the program gives it up.
+void setSettings(int fd, int when, const termios& settings) {
+  while (tcsetattr(fd, when, &settings) != 0 && errno == EINTR && gTerminationSignal == 0) {
+  }
 }
 
 // Holds SIGTTOU (hold) or lets it go again; whether it was held before.
@@ -146,6 +159,11 @@ TerminalMode::TerminalMode(int inputFd, int outputFd, bool terminal)
   if (!terminal_) return;
   tcgetattr(fd_, &original_->values);
   gOriginalSettings = original_->values;
+  // A parent that ignores SIGTTOU (or holds it back) would let the program change the settings
+  // and draw from the background, over the shell's screen: with its default action, the
+  // system stops the program instead until it is in the foreground.
+  install(SIGTTOU, SIG_DFL, &gPreviousStopForOutput);
+  stopForOutputWasHeld_ = holdStopForOutput(false);
   gOutputFd = outputFd_;
   gTerminalFd = fd_;
   useAlternateStack();
@@ -153,6 +171,10 @@ TerminalMode::TerminalMode(int inputFd, int outputFd, bool terminal)
     installFatal(kFatalSignals[at], gPreviousFatal[at]);
   install(SIGTSTP, recordSignal);
   install(SIGWINCH, recordSignal);
+  // With SA_RESTART: a stop in the middle of a call (for the terminal's output, say) goes on
+  // with the call once continued. The wait for input sees it all the same, since a wait
+  // is never restarted.
+  install(SIGCONT, recordSignal, nullptr, SA_RESTART);
 }
 
 TerminalMode::~TerminalMode() {
@@ -168,7 +190,9 @@ TerminalMode::~TerminalMode() {
       sigaction(kFatalSignals[at], &gPreviousFatal[at], nullptr);
     install(SIGTSTP, SIG_DFL);
     install(SIGWINCH, SIG_DFL);
-    if (heldStopForOutput_) holdStopForOutput(false);
+    install(SIGCONT, SIG_DFL);
+    sigaction(SIGTTOU, &gPreviousStopForOutput, nullptr);
+    holdStopForOutput(stopForOutputWasHeld_);
   }
   // The program has still to finish (say where an unsaved maze went), and a hang-up may send
   // its signals late and more than once: from here on they wait; see endingSignal.
@@ -187,12 +211,12 @@ void TerminalMode::enterRaw() {
   raw.c_cflag |= CS8;
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  tcsetattr(fd_, TCSADRAIN, &raw);
+  setSettings(fd_, TCSADRAIN, raw);
 }
 
 void TerminalMode::restore() {
   if (!terminal_) return;
-  tcsetattr(fd_, TCSADRAIN, &original_->values);
+  setSettings(fd_, TCSADRAIN, original_->values);
 }
 
 int TerminalMode::endingSignal() {
@@ -235,17 +259,25 @@ bool TerminalMode::takeResize() {
   return true;
 }
 
+bool TerminalMode::takeForegroundContinue() const {
+  if (!terminal_ || gContinued == 0) return false;
+  gContinued = 0;
+  return !inBackgroundOf(fd_);
+}
+
 int TerminalMode::suspend() const {
   install(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);  // stops here until the shell continues the process
   install(SIGTSTP, recordSignal);
-  return terminal_ ? awaitForeground(fd_) : gTerminationSignal;
+  const int endingSignal = terminal_ ? awaitForeground(fd_) : gTerminationSignal;
+  gContinued = 0;  // the continue that ended this stop: the caller puts the terminal back
+  return endingSignal;
 }
 
 bool TerminalMode::beginClosing() {
   if (!terminal_ || closing_) return ownsTerminal_;
   closing_ = true;
-  heldStopForOutput_ = !holdStopForOutput(true);
+  holdStopForOutput(true);
   ownsTerminal_ = !inBackgroundOf(fd_);
   return ownsTerminal_;
 }

@@ -16,7 +16,10 @@ namespace torvin {
 // at once, unless the process is in the background, then lets the signal's default action
 // end the process.
 // SIGPIPE and SIGXFSZ are ignored from the constructor on, also after the destructor: a write
-// to a closed output or past the file-size limit fails with its reason instead.
+// to a closed output or past the file-size limit fails with its reason instead. On a terminal,
+// SIGTTOU takes its default action while the object lives, whatever the parent made of it, so
+// that the program never changes the terminal from the background; and a continue is noted,
+// so that a program stopped by another than itself puts its terminal right once it is back.
 class TerminalMode {
  public:
   // Without a terminal only the ending signals are caught.
@@ -45,6 +48,11 @@ class TerminalMode {
   static bool takeSuspendRequest();
   // Whether the terminal changed its size since the last call.
   static bool takeResize();
+  // Whether the process was continued since the last call, by another than suspend() (after
+  // SIGSTOP, say), and has the foreground of its terminal now: the caller puts raw mode back
+  // and draws again. A continue in the background is dropped: the terminal is the shell's, and
+  // the continue that brings the process to the foreground comes after it.
+  bool takeForegroundContinue() const;
   // Stops the process and returns 0 once it is continued in the foreground of its terminal,
   // or the signal that ends the program if one came first. The caller sees to the settings.
   int suspend() const;
@@ -62,8 +70,8 @@ class TerminalMode {
   bool terminal_;
   std::unique_ptr<Settings> original_;  // as found at the start
   bool closing_ = false;
-  bool ownsTerminal_ = true;        // at the way out: the process was not in the background
-  bool heldStopForOutput_ = false;  // SIGTTOU held for the way out, to be let go again
+  bool ownsTerminal_ = true;           // at the way out: the process was not in the background
+  bool stopForOutputWasHeld_ = false;  // SIGTTOU held as found, and held again on the way out
 };
 
 }  // namespace torvin

@@ -14,6 +14,7 @@ void EditHistory::record(int cell, char before, char after) {
   if (!open_ || before == after) return;
   if (pending_.changes == 0) dropRedoSteps();
   changes_.push_back(CellChange{cell, before, after});
+  bytes_ += sizeof(CellChange);
   ++pending_.changes;
 }
 
@@ -23,20 +24,27 @@ void EditHistory::end(Placement placed) {
   if (pending_.changes == 0) return;
   pending_.placedAfter = placed;
   steps_.push_back(pending_);
+  bytes_ += sizeof(Step);
   ++applied_;
   appliedChanges_ += pending_.changes;
   if (steps_.size() > maxSteps_) dropOldestStep();
+  while (bytes_ > maxBytes_ && steps_.size() > 1) {
+    dropOldestStep();
+    forgotForMemory_ = true;
+  }
 }
 
 void EditHistory::dropRedoSteps() {
   changes_.resize(appliedChanges_);
   steps_.resize(applied_);
+  bytes_ = appliedChanges_ * sizeof(CellChange) + applied_ * sizeof(Step);
 }
 
 void EditHistory::dropOldestStep() {
   const std::uint32_t count = steps_.front().changes;
   changes_.erase(changes_.begin(), changes_.begin() + count);
   steps_.pop_front();
+  bytes_ -= count * sizeof(CellChange) + sizeof(Step);
   --applied_;
   appliedChanges_ -= count;
 }
@@ -73,7 +81,9 @@ void EditHistory::clear() {
   steps_.clear();
   applied_ = 0;
   appliedChanges_ = 0;
+  bytes_ = 0;
   open_ = false;
+  forgotForMemory_ = false;
 }
 
 }  // namespace torvin

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/placement.h"
+#include "editor/undo_budget.h"
 
 namespace torvin {
 
@@ -18,9 +19,13 @@ inline constexpr std::size_t kMaxUndoSteps = 100000;
 // dropped; one that did drops every step that could still be redone. The cells of
 // all steps share one store, so a step costs its changed cells and a small header,
 // whatever the maze's size.
+// Beyond maxSteps steps, or once the steps take more than maxBytes, the oldest steps go; the
+// newest always stays, whatever it takes, so the change just made can be undone.
 class EditHistory {
  public:
-  explicit EditHistory(std::size_t maxSteps = kMaxUndoSteps) : maxSteps_(maxSteps) {}
+  explicit EditHistory(std::size_t maxSteps = kMaxUndoSteps,
+                       std::size_t maxBytes = undoHistoryBudget())
+      : maxSteps_(maxSteps), maxBytes_(maxBytes) {}
 
   // Opens a step for a command applied with the cursor on cursorCell.
   void begin(int cursorCell, Placement placed);
@@ -37,6 +42,11 @@ class EditHistory {
   void clear();
   std::size_t undoableSteps() const { return applied_; }
   std::size_t redoableSteps() const { return steps_.size() - applied_; }
+  // The memory the steps take, as counted against maxBytes.
+  std::size_t bytes() const { return bytes_; }
+  // Whether steps have gone to keep within maxBytes since the history began or was cleared:
+  // the oldest changes can no longer be undone.
+  bool forgotForMemory() const { return forgotForMemory_; }
 
  private:
   struct CellChange {
@@ -55,11 +65,14 @@ class EditHistory {
   void dropOldestStep();
 
   std::size_t maxSteps_;
+  std::size_t maxBytes_;
   std::deque<CellChange> changes_;  // the cells of every step, oldest first
   std::deque<Step> steps_;
   std::size_t applied_ = 0;         // steps in effect; those after them can be redone
   std::size_t appliedChanges_ = 0;  // cells of the steps in effect
+  std::size_t bytes_ = 0;           // what changes_ and steps_ hold, kept as they change
   bool open_ = false;
+  bool forgotForMemory_ = false;
   Step pending_{};
 };
 

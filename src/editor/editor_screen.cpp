@@ -54,7 +54,13 @@ void drawEditor(Console& console, const MazeEditor& editor, ShowFileName showFil
         return cellGlyph(editor.grid[static_cast<std::size_t>(cell)], cell == editor.cursor);
       },
       "", nullptr, editor.fastMode ? " Ｒ" : "   ");
-  console.print(editor.escaped ? "\n  Quit to Menu? (y/n) " : "\n  ");
+  if (editor.escaped) {
+    console.print("\n  Quit to Menu? (y/n) ");
+  } else if (editor.history.forgotForMemory()) {
+    console.print("\n  Undo memory full: the oldest changes can no longer be undone");
+  } else {
+    console.print("\n  ");
+  }
   // The mouse works on the screen itself, never at its question.
   console.reportMouse(!editor.escaped);
 }

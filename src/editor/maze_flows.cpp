@@ -2,6 +2,7 @@
 #include "editor/maze_flows.h"
 
 #include <functional>
+#include <new>
 #include <string>
 
 #include "editor/editor_screen.h"
@@ -93,7 +94,8 @@ DefaultName fixedName(std::string_view name) {
 
 // The editor and the questions after it. A session that ends anywhere in them, with the
 // maze changed since it was opened, ends carrying the maze so that it is not lost, and its
-// working copy stays.
+// working copy stays; so does one that runs out of memory, once the undo history has given
+// back what it took.
 void editAndSave(Console& console, MazeEditor& editor, ShowFileName showFileName,
                  const DefaultName& defaultName, const Surroundings& surroundings) {
   const std::vector<char> opened = editor.grid;
@@ -103,6 +105,11 @@ void editAndSave(Console& console, MazeEditor& editor, ShowFileName showFileName
   } catch (const SessionEnded& ended) {
     if (editor.grid == opened) throw;
     throw UnsavedMazeLeft{ended, Maze{editor.rows, editor.columns, editor.grid}};
+  } catch (const std::bad_alloc&) {
+    editor.history.clear();
+    if (editor.grid == opened) throw;
+    // Moved, not copied: there may be no memory for a copy.
+    throw UnsavedMazeLeft{{}, Maze{editor.rows, editor.columns, std::move(editor.grid)}, true};
   }
   dropWorkingCopy();
 }

@@ -6,6 +6,7 @@
 #include "files/system_folders.h"
 #include "mazecode/share_code.h"
 #include "mazefile/maze_file.h"
+#include "text/display_name.h"
 
 namespace torvin {
 
@@ -72,18 +73,18 @@ KeptMaze keepUnsavedMaze(const Maze& maze, const std::vector<KeepFolder>& folder
   return kept;
 }
 
-std::string keptMazeNotice(const KeptMaze& kept) {
+std::string keptMazeNotice(const KeptMaze& kept, Rendition rendition) {
   // Appended piece by piece, never a literal + a string: see withHomeAsTilde.
   std::string notice = "torvin: your unsaved maze was ";
   if (kept.lost()) {
     notice += "lost: no folder took it";
   } else {
     notice += "kept in ";
-    notice += withHomeAsTilde(kept.path);
+    notice += printableText(withHomeAsTilde(kept.path), rendition);
   }
   if (kept.firstRefusal) {
     notice += " (";
-    notice += shownRefusal(*kept.firstRefusal);
+    notice += printableText(shownRefusal(*kept.firstRefusal), rendition);
     notice += ')';
   }
   if (kept.lost() && !kept.code.empty()) {

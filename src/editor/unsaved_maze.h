@@ -8,14 +8,17 @@
 #include "base/result.h"
 #include "maze/maze.h"
 #include "terminal/session_end.h"
+#include "text/rendition.h"
 
 namespace torvin {
 
 // The end of a session that left a changed maze in the editor (or in its quit question,
 // save question or name prompt): thrown by the editor flows in place of the SessionEnded
-// they caught, so the entry point can keep the maze once the terminal is restored.
+// they caught, or of the memory running out, so the entry point can keep the maze once the
+// terminal is restored.
 struct UnsavedMazeLeft : SessionEnded {
   Maze maze;
+  bool outOfMemory = false;  // the session could not go on for want of memory
 };
 
 // A folder a maze may be kept in, without its trailing separator unless it is a root; or why
@@ -48,7 +51,9 @@ KeptMaze keepUnsavedMaze(const Maze& maze, const std::vector<KeepFolder>& folder
 
 // The line that tells the user where the maze went, or that it was lost, and why the first
 // folder refused it if it did; the home folder is shown as "~". A lost maze's code follows on a
-// line of its own.
-std::string keptMazeNotice(const KeptMaze& kept);
+// line of its own. Paths are shown in the terminal's encoding, as the screens show names: a
+// control byte or a broken character in a folder's name is a "?", so that no name can move
+// the cursor or change the terminal that the user reads the line on.
+std::string keptMazeNotice(const KeptMaze& kept, Rendition rendition = Rendition::Utf8Narrow);
 
 }  // namespace torvin

@@ -189,6 +189,12 @@ void Console::suspend() {
     leftToShell_ = true;
     throw SessionEnded{endingSignal};
   }
+  resume();
+}
+
+// Back in the foreground, whatever stopped the program: the shell has had the terminal, in its
+// own settings, and may have left its screen, the mouse and the paste mode as it liked.
+void Console::resume() {
   device_->setRawMode(true);
   useOwnScreen(true);
   if (reportingMouse_) sendMouseMode(true);

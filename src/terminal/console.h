@@ -124,6 +124,7 @@ class Console {
   bool hasUnread() const { return unreadAt_ < unread_.size(); }
   bool isLineFeedOfCrLf(int key);
   void suspend();
+  void resume();
   void probeGlyphWidth();
   std::optional<int> awaitCursorColumn();
 

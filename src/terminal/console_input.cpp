@@ -182,6 +182,9 @@ void Console::receive(const DeviceRead& read) {
     case DeviceEvent::Resize:
       redrawScreen();
       break;
+    case DeviceEvent::Continued:
+      resume();
+      break;
     case DeviceEvent::TimedOut:
       break;
   }

@@ -55,4 +55,11 @@ std::string displayName(std::string_view path, int maxColumns, Rendition renditi
   return shown;
 }
 
+std::string printableText(std::string_view text, Rendition rendition) {
+  std::string shown;
+  for (const Character& c : splitCharacters(text, rendition))
+    shown += c.bytes;
+  return shown;
+}
+
 }  // namespace torvin

@@ -14,4 +14,8 @@ namespace torvin {
 // maxColumns - 2 columns, then the ellipsis; a character is never cut in half.
 std::string displayName(std::string_view path, int maxColumns, Rendition rendition);
 
+// The whole of text, in the terminal's encoding, with control bytes and broken characters as
+// "?" just as displayName shows them: for a path printed in full, where it cannot be cut.
+std::string printableText(std::string_view text, Rendition rendition);
+
 }  // namespace torvin

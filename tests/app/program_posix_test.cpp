@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -115,7 +116,8 @@ class ProgramTest : public ::testing::Test {
   }
 
   // The program with its keys from a pipe that then runs dry.
-  Ending endByEndOfInput(const std::string& keys) {
+  Ending endByEndOfInput(const std::string& keys,
+                         const Surroundings& surroundings = systemSurroundings()) {
     int input[2];
     int output[2];
     if (pipe(input) != 0 || pipe(output) != 0) return {};
@@ -126,7 +128,7 @@ class ProgramTest : public ::testing::Test {
       dup2(output[1], STDERR_FILENO);
       close(input[1]);
       close(output[0]);
-      _exit(runProgram(systemSurroundings()));
+      _exit(runProgram(surroundings));
     }
     close(input[0]);
     close(output[1]);
@@ -274,6 +276,43 @@ TEST_F(ProgramTest, OnPipesAnEndingSignalOrAClosedOutputKeepsAChangedMaze) {
     EXPECT_EQ(bodyOf(map("recovered.mz")), kChangedBody) << c.way;
     const std::string told = run.output.substr(run.output.starts_with('\n') ? 1 : 0);
     EXPECT_EQ(told, notice) << c.way;
+  }
+}
+
+// Memory that runs out ends the session as the other ways out do, rather than killing the
+// program: a changed maze is kept, and the lines left say so after saying why; the status is 1.
+TEST_F(ProgramTest, MemoryThatRunsOutKeepsAChangedMazeAndEndsWithALineOfItsOwn) {
+  struct Case {
+    const char* where;
+    std::string keys;
+    std::string lines;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"saving a changed maze", kToEditor + kChange + "\x1byy\r",
+       "torvin: out of memory\ntorvin: your unsaved maze was kept in ~/map/recovered.mz\n", true},
+      {"starting a built-in game", "\r\r\r", "torvin: out of memory\n", false},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(home_ / "map");
+    Surroundings starved = systemSurroundings();
+    starved.levelSeed = []() -> std::uint64_t { throw std::bad_alloc(); };
+    starved.mazeWriter.create = [](const std::string&, int, int,
+                                   const std::vector<char>&) -> Result<NewFileOutcome> {
+      throw std::bad_alloc();
+    };
+    const Ending run = endByEndOfInput(c.keys, starved);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1)
+        << c.where << ": " << describe(run.status);
+    const std::size_t at = run.output.find("torvin:");
+    ASSERT_NE(at, std::string::npos) << c.where << ": " << run.output;
+    EXPECT_EQ(run.output.substr(at), c.lines) << c.where;
+    EXPECT_EQ(run.output.substr(0, at).ends_with('\n'), true) << c.where;
+    if (c.kept) {
+      EXPECT_EQ(bodyOf(map("recovered.mz")), kChangedBody) << c.where;
+    } else {
+      EXPECT_FALSE(fs::exists(home_ / "map")) << c.where;
+    }
   }
 }
 

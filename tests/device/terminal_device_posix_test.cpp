@@ -117,6 +117,17 @@ TEST_F(TerminalDeviceTest, KeysWaitingWhenTheSizeChangesComeBeforeTheChange) {
   EXPECT_EQ(device->read(2000).event, DeviceEvent::Resize);
 }
 
+// A continue that the program did not make itself (after SIGSTOP) is told once. The
+// pseudo-terminal is no controlling terminal here, so the process is in its foreground.
+TEST_F(TerminalDeviceTest, AContinueFromOutsideIsToldOnce) {
+  auto device = openDevice(program_, program_);
+  device->setRawMode(true);
+  EXPECT_EQ(device->read(0).event, DeviceEvent::TimedOut);
+  pthread_kill(pthread_self(), SIGCONT);
+  EXPECT_EQ(device->read(2000).event, DeviceEvent::Continued);
+  EXPECT_EQ(device->read(0).event, DeviceEvent::TimedOut);
+}
+
 TEST_F(TerminalDeviceTest, ATerminalThatGoesAwayEndsTheInput) {
   auto device = openDevice(program_, program_);
   close(terminal_);

@@ -69,6 +69,30 @@ TEST(EditorScreenTest, New3x3MazeSitsInTheMiddleWithTheCursorOnTheCorner) {
   EXPECT_EQ(drawn([](MazeEditor& e) { e.setUpMaze(3, 3); }), want);
 }
 
+// Once the history has let its oldest changes go for want of memory, the line under the window
+// says so for as long as the maze is open; the quit question still takes the line.
+TEST(EditorScreenTest, TheLineUnderTheWindowTellsOfAHistoryShortOfMemory) {
+  std::vector<std::string> window(17, kBlankLine);
+  window[7] = "   │" + spaces(32) + "●■■" + spaces(32) + "│";
+  window[8] = "   │" + spaces(32) + "■■■" + spaces(32) + "│";
+  window[9] = window[8];
+  const auto noteOnce = [](MazeEditor& e) {
+    e.setUpMaze(3, 3);
+    e.history = EditHistory(kMaxUndoSteps, 0);  // room for the newest step only
+    e.applyKey(' ');                            // the start placed on the corner...
+    e.applyKey(' ');                            // ...and taken away: the first step goes
+  };
+  const std::string note = "  Undo memory full: the oldest changes can no longer be undone";
+  EXPECT_EQ(drawn(noteOnce),
+            joined(editorLines("  Maze Size: 3 by 3\t\t\t", "  Location: X= 0, Y= 0", window,
+                               kBottomFrame, note)));
+  const std::string asked = drawn([&](MazeEditor& e) {
+    noteOnce(e);
+    e.applyKey(kEscape);
+  });
+  EXPECT_TRUE(asked.ends_with(cp949("\n  Quit to Menu? (y/n) "))) << asked;
+}
+
 TEST(EditorScreenTest, FourRowMazeTakesWindowLinesSevenToTen) {
   std::vector<std::string> window(17, kBlankLine);
   // 6 columns: 15 blank cells left (30 columns), 14 right.

@@ -1,6 +1,9 @@
 // Undo and redo in the editor: what comes back, where the cursor goes, and which commands count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "editor/editor_fixture.h"
 #include "keys/mouse_event.h"
 
@@ -182,6 +185,69 @@ TEST(UndoRedoTest, TheOldestStepsGoOnceTheHistoryIsFull) {
   EXPECT_EQ(grid, (std::vector<char>{'0', '1', '1', '1'}));  // the first step stays done
   EXPECT_EQ(history.redo(grid, placed), 1);
   EXPECT_EQ(grid, (std::vector<char>{'0', '0', '1', '1'}));
+}
+
+// Each step here opens two cells of a row of walls: step n opens cells 2n and 2n + 1.
+void openPairs(EditHistory& history, std::vector<char>& grid, int steps) {
+  Placement placed;
+  for (int step = 0; step < steps; ++step) {
+    history.begin(2 * step, placed);
+    for (int cell : {2 * step, 2 * step + 1}) {
+      history.record(cell, grid[cell], '0');
+      grid[cell] = '0';
+    }
+    history.end(placed);
+  }
+}
+
+TEST(UndoRedoTest, TheOldestStepsGoOnceTheyTakeMoreMemoryThanTheBudget) {
+  std::vector<char> grid(10, '1');
+  EditHistory unbounded(kMaxUndoSteps, SIZE_MAX);
+  openPairs(unbounded, grid, 1);
+  const std::size_t stepBytes = unbounded.bytes();
+  ASSERT_GT(stepBytes, 0u);
+
+  struct Case {
+    const char* what;
+    std::size_t budget;
+    int steps;
+    std::size_t kept;
+    bool forgot;
+  };
+  const Case cases[] = {
+      {"within the budget", 3 * stepBytes, 3, 3, false},
+      {"past it", 3 * stepBytes, 5, 3, true},
+      {"a budget smaller than one step keeps the newest", 0, 1, 1, false},
+      {"and lets the one before it go", 0, 2, 1, true},
+  };
+  for (const Case& c : cases) {
+    grid.assign(10, '1');
+    EditHistory history(kMaxUndoSteps, c.budget);
+    openPairs(history, grid, c.steps);
+    EXPECT_EQ(history.undoableSteps(), c.kept) << c.what;
+    EXPECT_EQ(history.forgotForMemory(), c.forgot) << c.what;
+    EXPECT_LE(history.bytes(), std::max(c.budget, stepBytes)) << c.what;
+    // The steps kept are the newest; those before them stay done.
+    Placement placed;
+    for (std::size_t undone = 0; undone < c.kept; ++undone) {
+      EXPECT_EQ(history.undo(grid, placed), 2 * (c.steps - 1 - static_cast<int>(undone))) << c.what;
+    }
+    EXPECT_EQ(history.undo(grid, placed), std::nullopt) << c.what;
+    std::vector<char> want(10, '1');
+    std::fill_n(want.begin(), 2 * (c.steps - static_cast<int>(c.kept)), '0');
+    EXPECT_EQ(grid, want) << c.what;
+  }
+
+  // Steps that a new change keeps from being redone are let go with their memory.
+  grid.assign(10, '1');
+  EditHistory history(kMaxUndoSteps, 3 * stepBytes);
+  openPairs(history, grid, 3);
+  Placement placed;
+  while (history.undo(grid, placed)) {
+  }
+  openPairs(history, grid, 1);
+  EXPECT_EQ(history.bytes(), stepBytes);
+  EXPECT_FALSE(history.forgotForMemory());
 }
 
 TEST(UndoRedoTest, OpeningAMazeStartsWithAnEmptyHistory) {

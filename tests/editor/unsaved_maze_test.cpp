@@ -6,6 +6,7 @@
 
 #include "editor/flow_runs.h"
 #include "editor/maze_flows.h"
+#include "editor/unsaved_maze.h"
 #include "support/temporary_folder.h"
 
 namespace torvin {
@@ -68,6 +69,41 @@ TEST(UnsavedMazeTest, AMazeAsItWasOpenedIsNotCarried) {
   EXPECT_EQ(cellsOf(moved.maze),
             "1s1101"
             "1e1");
+}
+
+// A folder named with escape sequences must not set the terminal's title or clear the screen
+// through the line left after the program: its names are shown as the screens show them.
+TEST(UnsavedMazeTest, TheNoticeShowsControlCharactersInPathsAsTheScreensDo) {
+  struct Case {
+    KeptMaze kept;
+    Rendition rendition;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {{"/tmp/\x1b]0;owned\x07\x1b[2J/recovered.mz", KeepRefusal{"/x/map\x1b[H", "Not a directory"},
+        ""},
+       Rendition::Utf8Narrow,
+       "torvin: your unsaved maze was kept in /tmp/?]0;owned??[2J/recovered.mz "
+       "(/x/map?[H: Not a directory)"},
+      {{"/tmp/two\nlines\xc2\x9b/recovered.mz", std::nullopt, ""},
+       Rendition::Utf8Wide,
+       "torvin: your unsaved maze was kept in /tmp/two?lines?/recovered.mz"},
+      // Characters of the terminal's own encoding stay as they are.
+      {{"/tmp/\xb0\xa1\x1b[H/recovered.mz", std::nullopt, ""},
+       Rendition::Cp949,
+       "torvin: your unsaved maze was kept in /tmp/\xb0\xa1?[H/recovered.mz"},
+      {{"/tmp/한\x1b/recovered.mz", std::nullopt, ""},
+       Rendition::Utf8Narrow,
+       "torvin: your unsaved maze was kept in /tmp/한?/recovered.mz"},
+      // The code's own line still starts on a line of its own.
+      {{"", KeepRefusal{"/x/\x1b[2J", "Permission denied"}, "AbC-_"},
+       Rendition::Utf8Narrow,
+       "torvin: your unsaved maze was lost: no folder took it (/x/?[2J: Permission denied)\n"
+       "torvin: open it again from its code: AbC-_"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keptMazeNotice(c.kept, c.rendition), c.notice);
+  }
 }
 
 }  // namespace

@@ -63,6 +63,10 @@ void ScriptedTerminal::requestSuspend(int endingSignal) {
   steps_.push_back({DeviceEvent::Suspend, "", {}, endingSignal});
 }
 
+void ScriptedTerminal::stopAndContinue() {
+  steps_.push_back({DeviceEvent::Continued, "", {}, 0});
+}
+
 std::unique_ptr<TerminalDevice> ScriptedTerminal::device() {
   return std::make_unique<ScriptedDevice>(*this);
 }
@@ -92,6 +96,10 @@ DeviceRead ScriptedTerminal::read(int milliseconds) {
         return read;
       case DeviceEvent::Suspend:
         endingSignalWhileStopped_ = step.signal;
+        steps_.pop_front();
+        return read;
+      case DeviceEvent::Continued:
+        raw_ = false;
         steps_.pop_front();
         return read;
       default:

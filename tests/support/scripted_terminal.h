@@ -36,6 +36,9 @@ class ScriptedTerminal {
   // Ctrl+Z. With a signal, the job is ended while stopped: continued with that signal, in the
   // background, where the terminal is the shell's.
   void requestSuspend(int endingSignal = 0);
+  // Stopped by a signal the program cannot catch (SIGSTOP) and continued in the foreground:
+  // meanwhile the shell has put the terminal in its own line mode.
+  void stopAndContinue();
 
   // The terminal has this size from now on, without reporting a change.
   void setSize(TerminalSize size) { size_ = size; }
@@ -68,7 +71,7 @@ class ScriptedTerminal {
   friend class ScriptedDevice;
 
   struct Step {
-    DeviceEvent event;  // Input, TimedOut (a pause), Resize, Terminate or Suspend
+    DeviceEvent event;  // Input, TimedOut (a pause), Resize, Terminate, Suspend or Continued
     std::string keys;
     TerminalSize size;
     int signal = 0;

@@ -63,6 +63,21 @@ TEST(TerminalEventsTest, CtrlZGivesTheShellItsTerminalAndTheScreenComesBackAfter
   EXPECT_EQ(afterStop.find("ab"), redrawn.size() + std::string("\r\x1b[8C").size()) << afterStop;
 }
 
+// Stopped by SIGSTOP, which it cannot catch, and continued with fg: the shell has had the
+// terminal in its line mode, so raw mode, the program's own screen, the mouse and the line being
+// typed come back as after Ctrl+Z.
+TEST(TerminalEventsTest, AStopFromOutsideThenAContinueInTheForegroundPutsTheTerminalRight) {
+  AtThePrompt p("ab");
+  p.terminal.stopAndContinue();
+  p.terminal.type("c\r");
+  EXPECT_EQ(p.readName(), "abc");
+  EXPECT_TRUE(p.terminal.raw());
+  EXPECT_TRUE(p.terminal.suspensions().empty());
+  const std::string redrawn =
+      joined({kOwnScreenOn, kMouseOn, "\x1b[H\x1b[2J  Name: ", kPasteOn, "\r\x1b[8Cab"});
+  EXPECT_NE(p.afterStart.find(redrawn), std::string::npos) << p.afterStart;
+}
+
 // A job ended while stopped (TERM, then CONT) goes on in the background: the session ends with
 // that signal, and the terminal, the shell's now, is left as it is, on the way out too.
 TEST(TerminalEventsTest, EndedWhileStoppedTheSessionEndsAndTheTerminalIsLeftAlone) {
