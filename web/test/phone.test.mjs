@@ -48,13 +48,15 @@ after(async () => {
   await rm(work, {recursive: true, force: true});
 });
 
-// A phone's page in a context of its own, loaded up to the main menu.
-async function openPhone(viewport, address = site.address, context = null) {
+// A phone's page in a context of its own, loaded up to the main menu, with `browserSide` run in
+// it before its scripts.
+async function openPhone(viewport, address = site.address, context = null, browserSide = null) {
   context = context || await chromium.browser.createBrowserContext();
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.setViewport({...viewport, isMobile: true, hasTouch: true, deviceScaleFactor: 1});
+  if (browserSide) await page.evaluateOnNewDocument(browserSide);
   await page.goto(address);
   await waitForText(page, 'New Game    │', 15000);
   return page;
@@ -231,6 +233,56 @@ describe('the page on a phone', () => {
     const lifted = await size();
     await new Promise((done) => setTimeout(done, 500));
     assert.equal(await size(), lifted, 'no step after the finger is lifted');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  it('ends a finger that is lifted, cancelled or left on a hidden page, while the terminal is drawn in the DOM', async () => {
+    // Renderers that fail to start, as where the browser has neither WebGL nor the 2D canvas:
+    // the terminal's DOM renderer replaces the text under the finger with each screen.
+    const page = await openPhone(UPRIGHT, site.address, null, () => {
+      const refused = (what) => class { constructor() { throw new Error(`no ${what}`); } };
+      window.WebglAddon = {WebglAddon: refused('WebGL')};
+      window.CanvasAddon = {CanvasAddon: refused('2D canvas')};
+    });
+    await tapPadKeys(page, ['down', 'enter'], 'ＭＺ  ＥＤＩＴＯＲ');
+    await tapPadKeys(page, ['enter'], 'Maze Size: [3] by 3');
+    await page.waitForFunction(() => window.torvin.drawn.settled);
+    assert.equal(await page.evaluate(() => window.torvin.drawn.renderer), 'dom');
+    // On the size's own text, which the first step redraws.
+    const at = await page.evaluate(() => {
+      const line = [...document.querySelectorAll('.xterm-rows > div')].find((row) => row.textContent.includes('Maze Size'));
+      const text = [...line.querySelectorAll('span')].find((span) => span.textContent.includes('Maze Size'));
+      const box = text.getBoundingClientRect();
+      return {x: box.left + box.width / 2, y: box.top + box.height / 2};
+    });
+    const session = await page.createCDPSession();
+    const touch = (type, id, x, y) => session.send('Input.dispatchTouchEvent',
+      {type, touchPoints: type === 'touchEnd' || type === 'touchCancel' ? [] : [{x, y, id}]});
+    const lifted = (id) => touch('touchEnd', id);
+    const cancelled = (id) => touch('touchCancel', id);
+    const hidden = async () => {
+      // A page put on hold is hidden, as a tab in the background; the emulated focus shows it again.
+      await session.send('Page.setWebLifecycleState', {state: 'frozen'});
+      await session.send('Page.setWebLifecycleState', {state: 'active'});
+      await page.waitForFunction(() => document.hidden);
+      await session.send('Emulation.setFocusEmulationEnabled', {enabled: true});
+      await page.waitForFunction(() => !document.hidden);
+    };
+    let id = 0;
+    for (const [way, end] of [['lifted', lifted], ['cancelled', cancelled], ['on a hidden page', hidden]]) {
+      // One step up, shown in the DOM under the finger, and the finger's end.
+      await touch('touchStart', ++id, at.x, at.y);
+      await touch('touchMove', id, at.x, at.y - SWIPE_STEP - 4);
+      await page.waitForFunction(() => document.querySelector('.xterm-rows').textContent.includes('Maze Size: [4]'));
+      await end(id);
+      // A finger still held would walk on up and leave no room for another: a new one's swipe
+      // down takes the size back to its least.
+      await touch('touchStart', ++id, at.x, at.y);
+      for (let step = 1; step <= 12; ++step) await touch('touchMove', id, at.x, at.y + step * SWIPE_STEP);
+      await lifted(id);
+      await waitForText(page, 'Maze Size: [3] by 3', 5000).catch((error) => assert.fail(`${way}: ${error.message}`));
+    }
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
