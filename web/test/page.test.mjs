@@ -571,18 +571,24 @@ describe('links and codes in the page', () => {
     await context.close();
   });
 
-  it('says on the page why a bad link is refused, and saves nothing', async () => {
+  it('says on the page why a bad link is refused, saves nothing, and says it once', async () => {
     const code = SMALL_MAZE_CODE;
+    const problem = (page) => page.$eval('#link-problem', (problem) => (problem.hidden ? '' : problem.textContent));
     for (const [fragment, reason] of [
       [`#maze=${code.slice(0, -4)}`, 'Maze code cut short or damaged'],
       [`#maze=TM2-${code.slice(4)}`, 'Unknown version of maze code (TM2)'],
       ['#maze=hello', 'Not a maze code'],
     ]) {
       const page = await openPage(null, null, fragment);
-      assert.equal(await page.$eval('#link-problem', (problem) => (problem.hidden ? '' : problem.textContent)),
-        `The maze in this link could not be opened: ${reason}.`);
+      assert.equal(await problem(page), `The maze in this link could not be opened: ${reason}.`);
       assert.deepEqual(await storedFiles(page), {});
-      assert.equal(await page.evaluate(() => location.hash), fragment);
+      // Out of the address, as a good link is: a reload does not say it again.
+      assert.equal(await page.evaluate(() => location.href), address);
+      if (fragment.endsWith('hello')) {
+        await page.reload();
+        await waitForText(page, 'New Game    │', 15000);
+        assert.equal(await problem(page), '');
+      }
       assert.deepEqual(page.errors, []);
       await page.browserContext().close();
     }
