@@ -196,6 +196,73 @@ describe('the page', () => {
     await page.browserContext().close();
   });
 
+  it('takes the keyboard to every control and back, Tab staying in the terminal only where it completes names', async () => {
+    const page = await openPage();
+    // Where the focus is, and whether it shows: a control's outline, the terminal's frame.
+    const focused = () => page.evaluate(() => {
+      const terminal = document.activeElement.closest('#terminal');
+      const style = terminal ? getComputedStyle(terminal, '::after') : getComputedStyle(document.activeElement);
+      const [line, width] = terminal ? [style.borderStyle, style.borderWidth] : [style.outlineStyle, style.outlineWidth];
+      const at = terminal ? 'terminal' : document.activeElement.id || document.activeElement.textContent;
+      return {at, shown: line !== 'none' && parseFloat(width) > 0};
+    });
+    const press = async (key, shift = false) => {
+      if (shift) await page.keyboard.down('Shift');
+      await page.keyboard.press(key);
+      if (shift) await page.keyboard.up('Shift');
+      return focused();
+    };
+    // The file chooser comes to the test from here on: the browser takes a moment to hand it over.
+    const chooser = page.waitForFileChooser();
+    const controls = ['open-maze-button', 'download-toggle', 'share-toggle', 'screen-reader'];
+    assert.deepEqual(await focused(), {at: 'terminal', shown: true});
+    for (const at of controls) assert.deepEqual(await press('Tab'), {at, shown: true}, `Tab to ${at}`);
+    for (const at of [...controls.slice(0, -1).reverse(), 'terminal']) {
+      assert.deepEqual(await press('Tab', true), {at, shown: true}, `Shift+Tab to ${at}`);
+    }
+
+    // The lists open and close by keyboard; an empty one says so.
+    await press('Tab');
+    await press('Tab');
+    await press('Enter');
+    assert.equal(await page.$eval('#download-list', (list) => (list.hidden ? '' : list.textContent)), 'No saved mazes yet.');
+    await press('Enter');
+    assert.equal(await page.$eval('#download-list', (list) => list.hidden), true);
+
+    // "Open a maze…" opens the file chooser from the keyboard.
+    await page.focus('#open-maze-button');
+    const file = join(work, 'keyed.mz');
+    await writeFile(file, SMALL_MAZE);
+    await page.keyboard.press('Enter');
+    await (await chooser).accept([file]);
+    await statusIncludes(page, 'keyed.mz is in your map folder');
+    assert.equal((await focused()).at, 'terminal');
+    // Tab goes through a list's mazes, and Escape closes it, back on its button.
+    await page.focus('#download-toggle');
+    await press('Enter');
+    assert.deepEqual(await press('Tab'), {at: 'keyed.mz', shown: true});
+    assert.deepEqual(await press('Escape'), {at: 'download-toggle', shown: true});
+    assert.equal(await page.$eval('#download-list', (list) => list.hidden), true);
+    await press('Tab', true);
+    await press('Tab', true);
+
+    // At a file prompt Tab completes the name, and F6 leaves; past the prompt Tab leaves again.
+    await page.keyboard.press('Enter');
+    await waitForText(page, 'ＮＥＷ  ＧＡＭＥ');
+    await typeKeys(page, ['ArrowDown', 'Enter']);
+    await waitForText(page, 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
+    await page.keyboard.type('ke');
+    assert.equal((await press('Tab')).at, 'terminal');
+    await waitForText(page, 'keyed.mz');
+    assert.equal((await press('F6')).at, 'open-maze-button');
+    assert.equal((await press('Tab', true)).at, 'terminal');
+    await page.keyboard.press('Enter');
+    await waitForText(page, 'File Name: keyed.mz');
+    assert.equal((await press('Tab')).at, 'open-maze-button');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
   it('plays a built-in level to its exit and shows the win line', async () => {
     const page = await openPage();
     await keys(page, '\r', 'ＮＥＷ  ＧＡＭＥ');
