@@ -79,11 +79,14 @@ function savedMazeMenu(kind, FS, saveFolder, terminal, chosen) {
     if (!list.hidden) return closeList();
     list.replaceChildren();
     const files = mazeFiles(FS, saveFolder);
-    if (files.length === 0) list.append('No saved mazes yet.');
+    if (files.length === 0) {
+      const none = document.createElement('p');
+      none.textContent = 'No saved mazes yet.';
+      list.append(none);
+    }
     for (const file of files) {
       const item = document.createElement('button');
       item.type = 'button';
-      item.setAttribute('role', 'menuitem');
       item.textContent = file.shown;
       item.addEventListener('click', () => {
         closeList();

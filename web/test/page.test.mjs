@@ -14,6 +14,7 @@ import {serveSite} from '../tools/site_server.mjs';
 import {launchBrowser, screenText, waitForText} from '../tools/browser.mjs';
 import {cellCentre, columnOf, readGameWindow, screenCells, shortestWay} from './page_screen.mjs';
 import {frameAlignment} from './frame_alignment.mjs';
+import {accessibilityFaults} from './accessibility.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const SITE = process.env.TORVIN_SITE || join(root, 'build-web');
@@ -170,6 +171,7 @@ describe('the page', () => {
   it('shows the menus in an 80 x 24 terminal, titled and focused', async () => {
     const page = await openPage();
     assert.equal(await page.title(), 'TORVIN');
+    assert.deepEqual(await accessibilityFaults(page), [], 'the first screen');
     assert.ok(await page.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea')),
       'the terminal has the focus');
     // Where xterm.js can no longer parse at once, the first screen waits on the browser.
@@ -226,6 +228,7 @@ describe('the page', () => {
     await press('Tab');
     await press('Enter');
     assert.equal(await page.$eval('#download-list', (list) => (list.hidden ? '' : list.textContent)), 'No saved mazes yet.');
+    assert.deepEqual(await accessibilityFaults(page), [], 'an empty list open');
     await press('Enter');
     assert.equal(await page.$eval('#download-list', (list) => list.hidden), true);
 
@@ -289,6 +292,7 @@ describe('the page', () => {
       document.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
     }, SMALL_MAZE);
     await page.waitForFunction(() => document.getElementById('status').textContent.includes('dropped.mz is in'));
+    assert.deepEqual(await accessibilityFaults(page), [], 'what was brought in, said under the terminal');
     const stored = await storedFiles(page);
     assert.equal(Buffer.from(stored['/home/player/map/small.mz']).toString(), SMALL_MAZE);
     assert.ok(stored['/home/player/map/dropped.mz'], 'the dropped file is stored');
@@ -369,6 +373,7 @@ describe('the page', () => {
     await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads, browserContextId: context.id});
     await page.click('#download-toggle');
     const item = await page.waitForSelector('#download-list button ::-p-text(web.mz)');
+    assert.deepEqual(await accessibilityFaults(page), [], 'the list of saved mazes');
     await item.click();
     const downloaded = await waitForFile(join(downloads, 'web.mz'));
     assert.deepEqual(downloaded, saved);
@@ -517,6 +522,7 @@ describe('the page', () => {
     await keys(page, DOWN + RIGHT + ' ', 'Location: X= 1, Y= 1');
     const notice = () => page.$eval('#storage-notice', (e) => (e.hidden ? '' : e.textContent));
     await page.waitForFunction(() => !document.getElementById('storage-notice').hidden);
+    assert.deepEqual(await accessibilityFaults(page), [], 'the storage notice');
     assert.match(await notice(), /storage is full: the maze being edited is not kept should this tab close/);
     const file = join(work, 'refused.mz');
     await writeFile(file, SMALL_MAZE);
@@ -542,6 +548,7 @@ describe('the page', () => {
     const page = await openPage();
     await keys(page, UP + '\r');
     await page.waitForSelector('#ended:not([hidden])');
+    assert.deepEqual(await accessibilityFaults(page), [], 'the game ended');
     assert.match(await page.$eval('#ended', (e) => e.textContent), /The game has ended/);
     // The button reloads the page: the screen is read once the new page has loaded, as a read
     // while the old one goes would fail with it.
@@ -609,6 +616,7 @@ describe('links and codes in the page', () => {
     await sharing.click('#share-toggle');
     await (await sharing.waitForSelector('#share-list button ::-p-text(small.mz)')).click();
     await sharing.waitForSelector('#share-panel:not([hidden])');
+    assert.deepEqual(await accessibilityFaults(sharing), [], 'the link shown');
     const link = await sharing.$eval('#share-link', (field) => field.value);
     assert.match(link, new RegExp(`^${address}#maze=TM1-[A-Za-z0-9_-]+$`));
     assert.equal(await sharing.evaluate(() => navigator.clipboard.readText()), link);
@@ -648,6 +656,7 @@ describe('links and codes in the page', () => {
     ]) {
       const page = await openPage(null, null, fragment);
       assert.equal(await problem(page), `The maze in this link could not be opened: ${reason}.`);
+      assert.deepEqual(await accessibilityFaults(page), [], 'a link\'s problem said');
       assert.deepEqual(await storedFiles(page), {});
       // Out of the address, as a good link is: a reload does not say it again.
       assert.equal(await page.evaluate(() => location.href), address);

@@ -13,6 +13,7 @@ import {serveSite} from '../tools/site_server.mjs';
 import {launchBrowser, screenText, waitForText} from '../tools/browser.mjs';
 import {cellCentre, readGameWindow, screenCells, shortestWay} from './page_screen.mjs';
 import {frameAlignment} from './frame_alignment.mjs';
+import {accessibilityFaults} from './accessibility.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const SITE = process.env.TORVIN_SITE || join(root, 'build-web');
@@ -159,6 +160,7 @@ describe('the page on a phone', () => {
       assert.ok(shown.fontSize >= 12, `font size ${shown.fontSize}`);
       assert.ok(shown.cellHeight >= 12, `line height ${shown.cellHeight}`);
       assert.ok(shown.mazeWindow, 'the maze window is in view');
+      assert.deepEqual(await accessibilityFaults(page), [], `the game ${way}, with the pad`);
       if (shown.panel !== 'on the terminal') {
         assert.match(shown.panel, /File Name: Level 1\n\nMaze Size: 15 by 15\nLocation: X= \d+, Y= \d+\nTotal Moves: 0/);
       }
@@ -249,6 +251,7 @@ describe('the page on a phone', () => {
     await tapPadKeys(page, ['enter'], 'Maze Size: [3] by 3');
     await page.waitForFunction(() => window.torvin.drawn.settled);
     assert.equal(await page.evaluate(() => window.torvin.drawn.renderer), 'dom');
+    assert.deepEqual(await accessibilityFaults(page), [], 'the terminal drawn in the DOM');
     // On the size's own text, which the first step redraws.
     const at = await page.evaluate(() => {
       const line = [...document.querySelectorAll('.xterm-rows > div')].find((row) => row.textContent.includes('Maze Size'));
@@ -296,6 +299,7 @@ describe('the page on a phone', () => {
     const editorKeys = (display) => page.waitForFunction((display) =>
       getComputedStyle(document.getElementById('editor-keys')).display === display, {}, display);
     await editorKeys('grid');
+    assert.deepEqual(await accessibilityFaults(page), [], 'the editor\'s keys on the pad');
     await tapPadKeys(page, ['down', 'right', 'space'], 'Location: X= 1, Y= 1');
     await tapPadKeys(page, ['right', 'right', 'down', 'e'], 'Location: X= 3, Y= 2');  // erase 3 x 3
     await tapPadKeys(page, ['u', 'redo', 'u']);  // undone, redone, undone
@@ -378,6 +382,7 @@ describe('the page on a phone', () => {
     // The next visit is served the old version whole while the new one is fetched beside it.
     page = await openPhone(UPRIGHT, address, context);
     await page.waitForSelector('#new-version:not([hidden])', {timeout: 30000});
+    assert.deepEqual(await accessibilityFaults(page), [], 'a new version offered');
     const during = await kept(page);
     assert.equal(during.css, first.css);
     assert.equal(during.caches.length, 2);
@@ -408,6 +413,7 @@ describe('the page on a phone', () => {
     await tapPadKeys(page, ['down'], 'MZ Editor   │');
     await page.waitForFunction(() => document.getElementById('screen-news').textContent.includes('(selected)'));
     assert.equal(await news(), 'New Game\nMZ Editor (selected)');
+    assert.deepEqual(await accessibilityFaults(page), [], 'the screen reader\'s support on');
     await page.close();
 
     page = await openPhone(ON_ITS_SIDE, site.address, context);
