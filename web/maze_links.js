@@ -16,7 +16,8 @@ function linkedCode() {
   return location.hash.startsWith(MARKER) ? location.hash.slice(MARKER.length) : null;
 }
 
-// Once a link's maze is in the folder, a reload of the page does not bring it in again.
+// Once a link's maze is in the folder, or its reason for refusal said, a reload of the page
+// neither brings it in again nor says the reason again.
 function forgetLink() {
   history.replaceState(history.state, '', pageAddress());
 }
@@ -31,7 +32,7 @@ function showLinkProblem(text) {
 // The maze of the link the page was opened with, put into the save folder under a free name
 // (shared.mz, shared-2.mz, ...: a maze already there is never replaced). Gives the name it is
 // saved under, or null when the address holds no link or a bad one: a bad link's reason is
-// shown and nothing is saved.
+// shown and nothing is saved. Either way the link leaves the address.
 export async function bringInLinkedMaze(store, saveFolder) {
   const code = linkedCode();
   if (code === null) return null;
@@ -42,13 +43,13 @@ export async function bringInLinkedMaze(store, saveFolder) {
     // a stray "%": the decoder names the bad character
   }
   const opened = await fileOfCode(text);
+  forgetLink();
   if (opened.reason) {
     showLinkProblem(`The maze in this link could not be opened: ${opened.reason}.`);
     return null;
   }
   showLinkProblem('');
   const path = store.addFile(saveFolder, LINKED_NAME, opened.file);
-  forgetLink();
   return path.slice(saveFolder.length + 1);
 }
 

@@ -8,6 +8,7 @@ import {bringInLinkedMaze, customGameKeys, watchForLinks} from './maze_links.js'
 import {openingFontSize, setUpPhoneView} from './phone_view.js';
 import {setUpTouchInput} from './touch_input.js';
 import {setUpScreenReader} from './screen_reader.js';
+import {setUpKeyboardFocus} from './keyboard_focus.js';
 import {keepSiteOffline} from './offline.js';
 
 const HOME = '/home/player';
@@ -127,8 +128,9 @@ function openTerminal(stage) {
   new ResizeObserver(fit).observe(stage);  // the window, a notice
   setUpTouchInput({terminal});
   setUpScreenReader({terminal});
+  const keyboard = setUpKeyboardFocus({terminal});
   terminal.focus();
-  return {terminal, slave, drawn};
+  return {terminal, slave, drawn, keyboard};
 }
 
 // The program's module, made from what index.html began compiling while the scripts loaded;
@@ -180,12 +182,13 @@ async function start() {
   store.lookForOldFolder();
   await document.fonts.load(`16px ${FONT}`).catch(() => {});
   const stage = document.getElementById('stage');
-  const {terminal, slave, drawn} = openTerminal(stage);
+  const {terminal, slave, drawn, keyboard} = openTerminal(stage);
   const kept = new KeptMazes(store, SAVE_FOLDER, notice.maze);
   let typeAhead = null;  // keys for the main menu, once it waits for the player
   const module = await makeProgram({
     pty: slave,
     workingCopy: kept,
+    tabCompletes: keyboard.tabCompletes,
     beforeInputWait: (timeoutMs) => {
       // The first screen that waits for the player is about to be shown; what is not needed
       // for it waits until it is: the faster renderer, then keeping the site (the service

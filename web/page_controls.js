@@ -61,25 +61,32 @@ function download(name, bytes) {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
-// A button that lists the saved mazes (`kind`-toggle, its list `kind`-list) and calls `chosen`
-// with the one chosen: its path and the name shown.
+// A button that shows and hides a list of the saved mazes (`kind`-toggle, its list `kind`-list),
+// a button each, and calls `chosen` with the one chosen: its path and the name shown. Escape
+// in the list hides it again, back on its button.
 function savedMazeMenu(kind, FS, saveFolder, terminal, chosen) {
   const toggle = document.getElementById(`${kind}-toggle`);
   const list = document.getElementById(`${kind}-list`);
-  const closeList = () => {
+  const closeList = (focused = terminal) => {
     list.hidden = true;
     toggle.setAttribute('aria-expanded', 'false');
-    terminal.focus();
+    focused.focus();
   };
+  list.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') closeList(toggle);
+  });
   toggle.addEventListener('click', () => {
     if (!list.hidden) return closeList();
     list.replaceChildren();
     const files = mazeFiles(FS, saveFolder);
-    if (files.length === 0) list.append('No saved mazes yet.');
+    if (files.length === 0) {
+      const none = document.createElement('p');
+      none.textContent = 'No saved mazes yet.';
+      list.append(none);
+    }
     for (const file of files) {
       const item = document.createElement('button');
       item.type = 'button';
-      item.setAttribute('role', 'menuitem');
       item.textContent = file.shown;
       item.addEventListener('click', () => {
         closeList();
@@ -117,7 +124,9 @@ export function setUpControls({terminal, store, saveFolder, module}) {
     terminal.focus();
   }
 
+  // The file input stays hidden behind a button of its own, which the keyboard reaches as any.
   const input = document.getElementById('open-maze');
+  document.getElementById('open-maze-button').addEventListener('click', () => input.click());
   input.addEventListener('change', () => {
     bringIn([...input.files]);
     input.value = '';

@@ -5,7 +5,9 @@
 // The page gives the module `pty` (xterm-pty's slave) and may give `beforeInputWait`, called
 // each time the program is about to wait for input, with the wait's limit in ms (negative: none,
 // the program waits for the player): a promise it returns (a save being stored) is awaited
-// before the output is shown. The module gets `hangUp()`, which ends the input as
+// before the output is shown. It may give `tabCompletes(on)` too, called with true as a prompt
+// whose Tab completes names is about to be shown and with false once it is gone, so that Tab
+// may move the page's focus elsewhere. The module gets `hangUp()`, which ends the input as
 // a closed terminal does, and `showOutput()`, for the output of a program that has ended.
 // Ctrl+C and Ctrl+Z reach the program as keys: a page has no signals.
 
@@ -161,5 +163,8 @@ mergeInto(LibraryManager.library, {
   torvin_pty_hung_up__deps: ['$TorvinPty'],
   torvin_pty_hung_up: function() {
     return TorvinPty.hungUp ? 1 : 0;
+  },
+  torvin_pty_tab_completes: function(on) {
+    if (Module['tabCompletes']) Module['tabCompletes'](on !== 0);
   },
 });

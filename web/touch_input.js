@@ -43,7 +43,7 @@ function fingerAsMouse(terminal) {
       report(32, cell, 'M');
     },
     end() {
-      report(0, last, 'm');
+      report(0, last, 'm');  // a stroke cut short ends where it got to
     },
   };
 }
@@ -86,41 +86,52 @@ function fingerAsArrows(terminal) {
       terminal.input(key.repeat(steps));
       holdOn();
     },
-    end() {
+    end(lifted) {
       stopHolding();
-      if (!moved) terminal.focus();  // a tap
+      if (lifted && !moved) terminal.focus();  // a tap
     },
   };
 }
 
+// A finger is followed by its pointer, captured by the terminal's element: the touch's own
+// events go to the element first touched, and the terminal may take that element out of the
+// page as it draws (its DOM renderer, which draws the first screen, replaces a row's text), after
+// which they reach nothing here, its lift included, and a held finger would walk on for good.
+// A finger ends when it is lifted, when the browser takes it over (a cancel, the capture lost)
+// and when the page is hidden, where its lift may never come.
 export function setUpTouchInput({terminal}) {
   const area = document.getElementById('terminal');
   let finger = null;
   let fingerId = null;
-  const touchOf = (event) => [...event.changedTouches].find((touch) => touch.identifier === fingerId);
-
-  area.addEventListener('touchstart', (event) => {
-    if (finger) return;
-    const touch = event.changedTouches[0];
-    fingerId = touch.identifier;
-    finger = mouseWanted(terminal) ? fingerAsMouse(terminal) : fingerAsArrows(terminal);
-    finger.start(touch.clientX, touch.clientY);
-    event.preventDefault();  // no mouse events made up from the touch, no scrolling
-  }, {passive: false});
-  area.addEventListener('touchmove', (event) => {
-    const touch = finger && touchOf(event);
-    if (!touch) return;
-    event.preventDefault();
-    finger.move(touch.clientX, touch.clientY);
-  }, {passive: false});
-  const lift = (event) => {
-    if (!finger || !touchOf(event)) return;
-    event.preventDefault();
-    finger.end();
+  const endFinger = (lifted) => {
+    if (!finger) return;
+    const ending = finger;
     finger = null;
+    ending.end(lifted);
   };
-  area.addEventListener('touchend', lift, {passive: false});
-  area.addEventListener('touchcancel', lift, {passive: false});
+
+  area.addEventListener('pointerdown', (event) => {
+    if (event.pointerType !== 'touch' || finger) return;
+    fingerId = event.pointerId;
+    area.setPointerCapture(fingerId);
+    finger = mouseWanted(terminal) ? fingerAsMouse(terminal) : fingerAsArrows(terminal);
+    finger.start(event.clientX, event.clientY);
+  });
+  area.addEventListener('pointermove', (event) => {
+    if (finger && event.pointerId === fingerId) finger.move(event.clientX, event.clientY);
+  });
+  const ended = (lifted) => (event) => {
+    if (event.pointerId === fingerId) endFinger(lifted);
+  };
+  area.addEventListener('pointerup', ended(true));
+  area.addEventListener('pointercancel', ended(false));
+  area.addEventListener('lostpointercapture', ended(false));
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) endFinger(false);
+  });
+  window.addEventListener('pagehide', () => endFinger(false));
+  // No mouse events made up from a touch, and no scrolling.
+  area.addEventListener('touchstart', (event) => event.preventDefault(), {passive: false});
 
   // The pad shows the editor's keys while the editor's screen asks for the mouse.
   const pad = document.getElementById('touch-pad');

@@ -15,4 +15,7 @@ int torvin_pty_rows(void);
 void torvin_pty_set_raw(int on);
 // 1 once the page has hung up (the tab is closing), else 0.
 int torvin_pty_hung_up(void);
+// While a prompt that completes names is shown (1), Tab is the program's; the rest of the time
+// (0) it moves the page's focus out of the terminal.
+void torvin_pty_tab_completes(int on);
 }

@@ -70,6 +70,10 @@ class TerminalDevice {
   // Mouse input read (on) or left to the terminal's own use, such as selecting text (off),
   // alongside the reports the console asks the terminal for.
   virtual void readMouse(bool on) = 0;
+  // Tab is the program's (on) while a prompt that completes names with it is shown. A terminal
+  // that is one part of a page lets Tab move the focus on to the rest of it the rest of the
+  // time; a terminal of its own gives the program every key, and has nothing to do.
+  virtual void tabCompletes(bool on) = 0;
   // The console is closing, before its last bytes: whether the terminal is still the
   // program's to write to and put back. Not while the process is in the background of it,
   // where the terminal is the shell's and is left as it is. From here on nothing done to the

@@ -96,6 +96,7 @@ class DescriptorDevice final : public TerminalDevice {
   int suspend() override { return mode_.suspend(); }
   bool answerQueries(bool /*on*/) override { return terminal_; }
   void readMouse(bool /*on*/) override {}  // reports arrive among the input bytes
+  void tabCompletes(bool /*on*/) override {}
   bool beginClosing() override { return mode_.beginClosing(); }
 
  private:

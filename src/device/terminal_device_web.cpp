@@ -57,6 +57,7 @@ class PageDevice final : public TerminalDevice {
   // through the page's scripts.
   bool answerQueries(bool /*on*/) override { return false; }
   void readMouse(bool /*on*/) override {}  // the page sends reports among the input bytes
+  void tabCompletes(bool on) override { torvin_pty_tab_completes(on ? 1 : 0); }
   bool beginClosing() override { return true; }
 };
 

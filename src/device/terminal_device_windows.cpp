@@ -136,6 +136,7 @@ class ConsoleDevice final : public TerminalDevice {
   // A console with VT input answers in its input, in code page 949 too.
   bool answerQueries(bool) override { return host_->hasVtInput(); }
   void readMouse(bool on) override { host_->setMouseInput(on); }
+  void tabCompletes(bool /*on*/) override {}
   bool beginClosing() override { return true; }
 
  private:
@@ -208,6 +209,7 @@ class HandleDevice final : public TerminalDevice {
   int suspend() override { return 0; }
   bool answerQueries(bool) override { return false; }
   void readMouse(bool /*on*/) override {}
+  void tabCompletes(bool /*on*/) override {}
   bool beginClosing() override { return true; }
 
  private:

@@ -71,7 +71,8 @@ struct MazeEditor {
 
   // A left-button stroke: from its press to its release, one step of the history.
   bool stroking_ = false;
-  char strokeValue_ = 0;  // what the stroke paints; 0 when it began on the border
+  char strokeValue_ = 0;         // what the stroke paints; 0 when it began on the border
+  int strokeReached_ = kNoCell;  // the maze cell of the stroke's last report
 };
 
 }  // namespace torvin

@@ -1,6 +1,7 @@
 // The editor's mouse: a left press toggles a cell and a drag paints on, a right press moves the
 // cursor, the wheel moves it three rows.
 #include <algorithm>
+#include <cstdlib>
 
 #include "editor/maze_editor.h"
 #include "keys/mouse_event.h"
@@ -11,6 +12,30 @@ namespace torvin {
 namespace {
 
 constexpr int kWheelRows = 3;
+
+// Each cell after `from` on the way to `to`, a row or a column a step, nearest the straight line
+// between them. A quick drag reports cells far apart (a finger on a phone, a mouse flicked across
+// the maze): the stroke paints the passage that a slow drag over the same cells would, one that
+// can be walked.
+template <typename Visit>
+void forCellsOnTheWay(int columns, int from, int to, Visit visit) {
+  const int rowSteps = std::abs(to / columns - from / columns);
+  const int columnSteps = std::abs(to % columns - from % columns);
+  const int rowStep = to / columns < from / columns ? -columns : columns;
+  const int columnStep = to % columns < from % columns ? -1 : 1;
+  int cell = from;
+  for (int row = 0, column = 0; row < rowSteps || column < columnSteps;) {
+    // The step whose half-way point comes first along the line.
+    if ((1 + 2 * column) * rowSteps <= (1 + 2 * row) * columnSteps) {
+      cell += columnStep;
+      ++column;
+    } else {
+      cell += rowStep;
+      ++row;
+    }
+    visit(cell);
+  }
+}
 
 }  // namespace
 
@@ -38,18 +63,31 @@ bool MazeEditor::applyMouse(const MouseEvent& event) {
 bool MazeEditor::startStroke(int cell) {
   cursor = cell;
   stroking_ = true;
+  strokeReached_ = cell;
   history.begin(cursor, placed);
   toggleCell();
   strokeValue_ = isBorder(cell) ? char{0} : grid[cell];
   return true;
 }
 
+// The cells between the last report and this one are painted too; the cursor follows the
+// stroke's inner cells.
 bool MazeEditor::continueStroke(int cell) {
-  if (!stroking_ || strokeValue_ == 0 || isBorder(cell)) return false;
-  if (cell == cursor && grid[cell] == strokeValue_) return false;
-  cursor = cell;
-  writeCell(cell, strokeValue_);
-  return true;
+  if (!stroking_ || strokeValue_ == 0) return false;
+  bool changed = false;
+  forCellsOnTheWay(columns, strokeReached_, cell, [&](int passed) {
+    if (isBorder(passed)) return;
+    if (grid[passed] != strokeValue_) {
+      writeCell(passed, strokeValue_);
+      changed = true;
+    }
+    if (cursor != passed) {
+      cursor = passed;
+      changed = true;
+    }
+  });
+  strokeReached_ = cell;
+  return changed;
 }
 
 void MazeEditor::endStroke() {

@@ -100,7 +100,12 @@ std::string Console::readEditedLine(LineKind kind, const LineCompleter& complete
              view.drawAfterPrompt(state.line(), state.cursor(), terminalWidth()));
     setTerminalUndo(TerminalUndoSlot::BracketedPaste, kBracketedPasteOff);
   };
-  OnScopeExit stopEditing{[this] {
+  // The device hears while Tab completes, so that where Tab has another use (a page's focus)
+  // it keeps that use everywhere else.
+  const bool completes = static_cast<bool>(complete);
+  if (completes) device_->tabCompletes(true);
+  OnScopeExit stopEditing{[this, completes] {
+    if (completes) device_->tabCompletes(false);
     redrawLine_ = nullptr;
     clearTerminalUndo(TerminalUndoSlot::BracketedPaste);
     writeAll(kBracketedPasteOff);

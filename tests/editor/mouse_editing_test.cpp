@@ -144,7 +144,7 @@ TEST(MouseEditingTest, TheCursorIsFoundWhereEachRenditionDrawsIt) {
   }
 }
 
-// A press as the terminal reports it: button 0 the left, 2 the right.
+// A press as the terminal reports it: button 0 the left, 2 the right, 32 a drag with the left.
 std::string sgrPress(int button, int column, int row) {
   return "\x1b[<" + std::to_string(button) + ";" + std::to_string(column + 1) + ";" +
          std::to_string(row + 1) + "M";
@@ -186,13 +186,64 @@ TEST(MouseEditingTest, APressTogglesItsCellAndADragPaintsThatValueOnInnerCells) 
   const std::vector<Picture> want{
       {"1111111", "1000001", "1010001", "1000001", "1111111"},
       {"1111111", "1000001", "1011001", "1000001", "1111111"},
-      // the same cell again, the border cell and the release: no redraw
-      {"1111111", "1000001", "1011001", "1000101", "1111111"},
-      // a drag after the release paints nothing
+      // the same cell again: no redraw; on to the border, which is never painted
+      {"1111111", "1000001", "1011111", "1000001", "1111111"},
+      // back from the border a row down, by way of (3, 5)
+      {"1111111", "1000001", "1011111", "1000111", "1111111"},
+      // the release, and a drag after it, paint nothing
   };
   EXPECT_EQ(m.pictures, want);
-  EXPECT_EQ(m.cursors, (std::vector<Cell>{{2, 2}, {2, 3}, {3, 4}}));
+  EXPECT_EQ(m.cursors, (std::vector<Cell>{{2, 2}, {2, 3}, {2, 5}, {3, 4}}));
   EXPECT_EQ(m.editor.history.undoableSteps(), 1u);
+}
+
+// Reports of a quick drag skip cells; the stroke paints those between them too, a row or a
+// column a step, so that what it opens can be walked.
+TEST(MouseEditingTest, AQuickDragPaintsTheCellsBetweenItsReports) {
+  struct Case {
+    const char* name;
+    std::vector<MouseEvent> events;
+    Picture picture;
+    Cell cursor;
+  };
+  const Case cases[] = {
+      {"along a row",
+       {at5x7(kPress, 1, 1), at5x7(kDrag, 1, 5)},
+       {"1111111", "1111111", "1000001", "1000001", "1111111"},
+       {1, 5}},
+      {"down a column, upwards",
+       {at5x7(kPress, 3, 2), at5x7(kDrag, 1, 2)},
+       {"1111111", "1010001", "1010001", "1010001", "1111111"},
+       {1, 2}},
+      {"slanting: steps near the line, never corner to corner",
+       {at5x7(kPress, 1, 1), at5x7(kDrag, 3, 5)},
+       {"1111111", "1110001", "1011101", "1000111", "1111111"},
+       {3, 5}},
+      {"off the maze and back: from the last cell it reached",
+       {at5x7(kPress, 1, 1), at5x7(kDrag, 1, -1), at5x7(kDrag, 3, 1)},
+       {"1111111", "1100001", "1100001", "1100001", "1111111"},
+       {3, 1}},
+      {"along the border, which stays as it is",
+       {at5x7(kPress, 1, 1), at5x7(kDrag, 1, 6), at5x7(kDrag, 3, 6), at5x7(kDrag, 3, 2)},
+       {"1111111", "1111111", "1000001", "1011111", "1111111"},
+       {3, 2}},
+  };
+  for (const Case& c : cases) {
+    std::vector<MouseEvent> events = c.events;
+    events.push_back(at5x7(kRelease, 0, 0));
+    MouseEditing m(events);
+    EXPECT_EQ(pictureOf(m.editor), c.picture) << c.name;
+    EXPECT_EQ(m.cursors.back(), c.cursor) << c.name;
+    EXPECT_EQ(m.editor.history.undoableSteps(), 1u) << c.name;
+  }
+
+  // The terminal's reports of a mouse drag take the same way through the edit loop.
+  ScriptedConsole s(sgrPress(0, 33 + 2 * 1, 10 + 2) + sgrPress(32, 33 + 2 * 5, 10 + 2));
+  MazeEditor editor;
+  loadPicture(editor, kOpen5x7);
+  editKey(s.console(), editor);
+  editKey(s.console(), editor);
+  EXPECT_EQ(pictureOf(editor), (Picture{"1111111", "1000001", "1111111", "1000001", "1111111"}));
 }
 
 TEST(MouseEditingTest, AStrokeFromAWallPaintsPassagesAndOneFromTheBorderOnlyPlacesTheStart) {

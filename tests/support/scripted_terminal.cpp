@@ -32,6 +32,7 @@ class ScriptedDevice final : public TerminalDevice {
     return terminal_.isTerminal_;
   }
   void readMouse(bool on) override { terminal_.readsMouse_ = on; }
+  void tabCompletes(bool on) override { terminal_.tabCompletes_ = on; }
   bool beginClosing() override { return !terminal_.inBackground_; }
 
  private:
@@ -82,6 +83,7 @@ DeviceRead ScriptedTerminal::read(int milliseconds) {
         step.keys.erase(0, 1);
         if (step.keys.empty()) steps_.pop_front();
         ++bytesRead_;
+        tabCompletesAtReads_ += tabCompletes_ ? '1' : '0';
         return read;
       case DeviceEvent::TimedOut:
         steps_.pop_front();

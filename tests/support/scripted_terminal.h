@@ -57,6 +57,10 @@ class ScriptedTerminal {
   bool raw() const { return raw_; }
   // Whether the console has the device read the mouse now.
   bool readsMouse() const { return readsMouse_; }
+  // Whether the console says Tab completes now, and for each input byte read so far, whether
+  // it said so then ('1') or not ('0').
+  bool tabCompletes() const { return tabCompletes_; }
+  const std::string& tabCompletesAtReads() const { return tabCompletesAtReads_; }
   // For each time the process was stopped: how much had been written by then.
   const std::vector<std::size_t>& suspensions() const { return suspensions_; }
   // Whether raw mode was on while the process was stopped.
@@ -85,6 +89,8 @@ class ScriptedTerminal {
   bool raw_ = false;
   bool answering_ = false;
   bool readsMouse_ = false;
+  bool tabCompletes_ = false;
+  std::string tabCompletesAtReads_;
   std::vector<std::size_t> suspensions_;
   bool rawWhileStopped_ = false;
   int endingSignalWhileStopped_ = 0;  // of the Suspend step being read

@@ -48,6 +48,22 @@ TEST(TerminalLineTest, TabCompletesWithTheCompleterTheLineIsReadWith) {
   EXPECT_EQ(console.readLine(LineKind::Name), "");
 }
 
+// The device is told while Tab completes, and only then: the page lets Tab move its focus the
+// rest of the time. A line that ends the session says so too.
+TEST(TerminalLineTest, TheDeviceIsToldWhileTabCompletes) {
+  ScriptedTerminal terminal("o\t\r\t\ro", true);
+  Console console(terminal.device(), Rendition::Utf8Narrow);
+  const LineCompleter completer = [](const std::string& line) {
+    return Completions{{line + "ne"}, line};
+  };
+  EXPECT_EQ(console.readLine(LineKind::Path, completer), "one");
+  EXPECT_FALSE(terminal.tabCompletes());
+  EXPECT_EQ(console.readLine(LineKind::Name), "");
+  EXPECT_THROW(console.readLine(LineKind::Path, completer), SessionEnded);
+  EXPECT_FALSE(terminal.tabCompletes());
+  EXPECT_EQ(terminal.tabCompletesAtReads(), "111001");
+}
+
 TEST(TerminalLineTest, CrLfEndsOneLineAndAloneEitherEndsOne) {
   ScriptedTerminal terminal("one\r\ntwo\r\n\r\nthree\n", true);
   Console console(terminal.device(), Rendition::Utf8Narrow);

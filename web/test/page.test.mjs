@@ -14,6 +14,7 @@ import {serveSite} from '../tools/site_server.mjs';
 import {launchBrowser, screenText, waitForText} from '../tools/browser.mjs';
 import {cellCentre, columnOf, readGameWindow, screenCells, shortestWay} from './page_screen.mjs';
 import {frameAlignment} from './frame_alignment.mjs';
+import {accessibilityFaults} from './accessibility.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const SITE = process.env.TORVIN_SITE || join(root, 'build-web');
@@ -170,6 +171,7 @@ describe('the page', () => {
   it('shows the menus in an 80 x 24 terminal, titled and focused', async () => {
     const page = await openPage();
     assert.equal(await page.title(), 'TORVIN');
+    assert.deepEqual(await accessibilityFaults(page), [], 'the first screen');
     assert.ok(await page.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea')),
       'the terminal has the focus');
     // Where xterm.js can no longer parse at once, the first screen waits on the browser.
@@ -192,6 +194,74 @@ describe('the page', () => {
     assert.equal(columnOf(lines, 17, '３'), 39);
     await typeKeys(page, ['Escape']);
     await waitForText(page, 'Built-in Game   │');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  it('takes the keyboard to every control and back, Tab staying in the terminal only where it completes names', async () => {
+    const page = await openPage();
+    // Where the focus is, and whether it shows: a control's outline, the terminal's frame.
+    const focused = () => page.evaluate(() => {
+      const terminal = document.activeElement.closest('#terminal');
+      const style = terminal ? getComputedStyle(terminal, '::after') : getComputedStyle(document.activeElement);
+      const [line, width] = terminal ? [style.borderStyle, style.borderWidth] : [style.outlineStyle, style.outlineWidth];
+      const at = terminal ? 'terminal' : document.activeElement.id || document.activeElement.textContent;
+      return {at, shown: line !== 'none' && parseFloat(width) > 0};
+    });
+    const press = async (key, shift = false) => {
+      if (shift) await page.keyboard.down('Shift');
+      await page.keyboard.press(key);
+      if (shift) await page.keyboard.up('Shift');
+      return focused();
+    };
+    // The file chooser comes to the test from here on: the browser takes a moment to hand it over.
+    const chooser = page.waitForFileChooser();
+    const controls = ['open-maze-button', 'download-toggle', 'share-toggle', 'screen-reader'];
+    assert.deepEqual(await focused(), {at: 'terminal', shown: true});
+    for (const at of controls) assert.deepEqual(await press('Tab'), {at, shown: true}, `Tab to ${at}`);
+    for (const at of [...controls.slice(0, -1).reverse(), 'terminal']) {
+      assert.deepEqual(await press('Tab', true), {at, shown: true}, `Shift+Tab to ${at}`);
+    }
+
+    // The lists open and close by keyboard; an empty one says so.
+    await press('Tab');
+    await press('Tab');
+    await press('Enter');
+    assert.equal(await page.$eval('#download-list', (list) => (list.hidden ? '' : list.textContent)), 'No saved mazes yet.');
+    assert.deepEqual(await accessibilityFaults(page), [], 'an empty list open');
+    await press('Enter');
+    assert.equal(await page.$eval('#download-list', (list) => list.hidden), true);
+
+    // "Open a maze…" opens the file chooser from the keyboard.
+    await page.focus('#open-maze-button');
+    const file = join(work, 'keyed.mz');
+    await writeFile(file, SMALL_MAZE);
+    await page.keyboard.press('Enter');
+    await (await chooser).accept([file]);
+    await statusIncludes(page, 'keyed.mz is in your map folder');
+    assert.equal((await focused()).at, 'terminal');
+    // Tab goes through a list's mazes, and Escape closes it, back on its button.
+    await page.focus('#download-toggle');
+    await press('Enter');
+    assert.deepEqual(await press('Tab'), {at: 'keyed.mz', shown: true});
+    assert.deepEqual(await press('Escape'), {at: 'download-toggle', shown: true});
+    assert.equal(await page.$eval('#download-list', (list) => list.hidden), true);
+    await press('Tab', true);
+    await press('Tab', true);
+
+    // At a file prompt Tab completes the name, and F6 leaves; past the prompt Tab leaves again.
+    await page.keyboard.press('Enter');
+    await waitForText(page, 'ＮＥＷ  ＧＡＭＥ');
+    await typeKeys(page, ['ArrowDown', 'Enter']);
+    await waitForText(page, 'ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ');
+    await page.keyboard.type('ke');
+    assert.equal((await press('Tab')).at, 'terminal');
+    await waitForText(page, 'keyed.mz');
+    assert.equal((await press('F6')).at, 'open-maze-button');
+    assert.equal((await press('Tab', true)).at, 'terminal');
+    await page.keyboard.press('Enter');
+    await waitForText(page, 'File Name: keyed.mz');
+    assert.equal((await press('Tab')).at, 'open-maze-button');
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
@@ -222,6 +292,7 @@ describe('the page', () => {
       document.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
     }, SMALL_MAZE);
     await page.waitForFunction(() => document.getElementById('status').textContent.includes('dropped.mz is in'));
+    assert.deepEqual(await accessibilityFaults(page), [], 'what was brought in, said under the terminal');
     const stored = await storedFiles(page);
     assert.equal(Buffer.from(stored['/home/player/map/small.mz']).toString(), SMALL_MAZE);
     assert.ok(stored['/home/player/map/dropped.mz'], 'the dropped file is stored');
@@ -302,6 +373,7 @@ describe('the page', () => {
     await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads, browserContextId: context.id});
     await page.click('#download-toggle');
     const item = await page.waitForSelector('#download-list button ::-p-text(web.mz)');
+    assert.deepEqual(await accessibilityFaults(page), [], 'the list of saved mazes');
     await item.click();
     const downloaded = await waitForFile(join(downloads, 'web.mz'));
     assert.deepEqual(downloaded, saved);
@@ -450,6 +522,7 @@ describe('the page', () => {
     await keys(page, DOWN + RIGHT + ' ', 'Location: X= 1, Y= 1');
     const notice = () => page.$eval('#storage-notice', (e) => (e.hidden ? '' : e.textContent));
     await page.waitForFunction(() => !document.getElementById('storage-notice').hidden);
+    assert.deepEqual(await accessibilityFaults(page), [], 'the storage notice');
     assert.match(await notice(), /storage is full: the maze being edited is not kept should this tab close/);
     const file = join(work, 'refused.mz');
     await writeFile(file, SMALL_MAZE);
@@ -475,6 +548,7 @@ describe('the page', () => {
     const page = await openPage();
     await keys(page, UP + '\r');
     await page.waitForSelector('#ended:not([hidden])');
+    assert.deepEqual(await accessibilityFaults(page), [], 'the game ended');
     assert.match(await page.$eval('#ended', (e) => e.textContent), /The game has ended/);
     // The button reloads the page: the screen is read once the new page has loaded, as a read
     // while the old one goes would fail with it.
@@ -542,6 +616,7 @@ describe('links and codes in the page', () => {
     await sharing.click('#share-toggle');
     await (await sharing.waitForSelector('#share-list button ::-p-text(small.mz)')).click();
     await sharing.waitForSelector('#share-panel:not([hidden])');
+    assert.deepEqual(await accessibilityFaults(sharing), [], 'the link shown');
     const link = await sharing.$eval('#share-link', (field) => field.value);
     assert.match(link, new RegExp(`^${address}#maze=TM1-[A-Za-z0-9_-]+$`));
     assert.equal(await sharing.evaluate(() => navigator.clipboard.readText()), link);
@@ -571,18 +646,25 @@ describe('links and codes in the page', () => {
     await context.close();
   });
 
-  it('says on the page why a bad link is refused, and saves nothing', async () => {
+  it('says on the page why a bad link is refused, saves nothing, and says it once', async () => {
     const code = SMALL_MAZE_CODE;
+    const problem = (page) => page.$eval('#link-problem', (problem) => (problem.hidden ? '' : problem.textContent));
     for (const [fragment, reason] of [
       [`#maze=${code.slice(0, -4)}`, 'Maze code cut short or damaged'],
       [`#maze=TM2-${code.slice(4)}`, 'Unknown version of maze code (TM2)'],
       ['#maze=hello', 'Not a maze code'],
     ]) {
       const page = await openPage(null, null, fragment);
-      assert.equal(await page.$eval('#link-problem', (problem) => (problem.hidden ? '' : problem.textContent)),
-        `The maze in this link could not be opened: ${reason}.`);
+      assert.equal(await problem(page), `The maze in this link could not be opened: ${reason}.`);
+      assert.deepEqual(await accessibilityFaults(page), [], 'a link\'s problem said');
       assert.deepEqual(await storedFiles(page), {});
-      assert.equal(await page.evaluate(() => location.hash), fragment);
+      // Out of the address, as a good link is: a reload does not say it again.
+      assert.equal(await page.evaluate(() => location.href), address);
+      if (fragment.endsWith('hello')) {
+        await page.reload();
+        await waitForText(page, 'New Game    │', 15000);
+        assert.equal(await problem(page), '');
+      }
       assert.deepEqual(page.errors, []);
       await page.browserContext().close();
     }

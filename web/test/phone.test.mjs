@@ -13,6 +13,7 @@ import {serveSite} from '../tools/site_server.mjs';
 import {launchBrowser, screenText, waitForText} from '../tools/browser.mjs';
 import {cellCentre, readGameWindow, screenCells, shortestWay} from './page_screen.mjs';
 import {frameAlignment} from './frame_alignment.mjs';
+import {accessibilityFaults} from './accessibility.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const SITE = process.env.TORVIN_SITE || join(root, 'build-web');
@@ -48,13 +49,15 @@ after(async () => {
   await rm(work, {recursive: true, force: true});
 });
 
-// A phone's page in a context of its own, loaded up to the main menu.
-async function openPhone(viewport, address = site.address, context = null) {
+// A phone's page in a context of its own, loaded up to the main menu, with `browserSide` run in
+// it before its scripts.
+async function openPhone(viewport, address = site.address, context = null, browserSide = null) {
   context = context || await chromium.browser.createBrowserContext();
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.setViewport({...viewport, isMobile: true, hasTouch: true, deviceScaleFactor: 1});
+  if (browserSide) await page.evaluateOnNewDocument(browserSide);
   await page.goto(address);
   await waitForText(page, 'New Game    │', 15000);
   return page;
@@ -157,6 +160,7 @@ describe('the page on a phone', () => {
       assert.ok(shown.fontSize >= 12, `font size ${shown.fontSize}`);
       assert.ok(shown.cellHeight >= 12, `line height ${shown.cellHeight}`);
       assert.ok(shown.mazeWindow, 'the maze window is in view');
+      assert.deepEqual(await accessibilityFaults(page), [], `the game ${way}, with the pad`);
       if (shown.panel !== 'on the terminal') {
         assert.match(shown.panel, /File Name: Level 1\n\nMaze Size: 15 by 15\nLocation: X= \d+, Y= \d+\nTotal Moves: 0/);
       }
@@ -235,6 +239,57 @@ describe('the page on a phone', () => {
     await page.browserContext().close();
   });
 
+  it('ends a finger that is lifted, cancelled or left on a hidden page, while the terminal is drawn in the DOM', async () => {
+    // Renderers that fail to start, as where the browser has neither WebGL nor the 2D canvas:
+    // the terminal's DOM renderer replaces the text under the finger with each screen.
+    const page = await openPhone(UPRIGHT, site.address, null, () => {
+      const refused = (what) => class { constructor() { throw new Error(`no ${what}`); } };
+      window.WebglAddon = {WebglAddon: refused('WebGL')};
+      window.CanvasAddon = {CanvasAddon: refused('2D canvas')};
+    });
+    await tapPadKeys(page, ['down', 'enter'], 'ＭＺ  ＥＤＩＴＯＲ');
+    await tapPadKeys(page, ['enter'], 'Maze Size: [3] by 3');
+    await page.waitForFunction(() => window.torvin.drawn.settled);
+    assert.equal(await page.evaluate(() => window.torvin.drawn.renderer), 'dom');
+    assert.deepEqual(await accessibilityFaults(page), [], 'the terminal drawn in the DOM');
+    // On the size's own text, which the first step redraws.
+    const at = await page.evaluate(() => {
+      const line = [...document.querySelectorAll('.xterm-rows > div')].find((row) => row.textContent.includes('Maze Size'));
+      const text = [...line.querySelectorAll('span')].find((span) => span.textContent.includes('Maze Size'));
+      const box = text.getBoundingClientRect();
+      return {x: box.left + box.width / 2, y: box.top + box.height / 2};
+    });
+    const session = await page.createCDPSession();
+    const touch = (type, id, x, y) => session.send('Input.dispatchTouchEvent',
+      {type, touchPoints: type === 'touchEnd' || type === 'touchCancel' ? [] : [{x, y, id}]});
+    const lifted = (id) => touch('touchEnd', id);
+    const cancelled = (id) => touch('touchCancel', id);
+    const hidden = async () => {
+      // A page put on hold is hidden, as a tab in the background; the emulated focus shows it again.
+      await session.send('Page.setWebLifecycleState', {state: 'frozen'});
+      await session.send('Page.setWebLifecycleState', {state: 'active'});
+      await page.waitForFunction(() => document.hidden);
+      await session.send('Emulation.setFocusEmulationEnabled', {enabled: true});
+      await page.waitForFunction(() => !document.hidden);
+    };
+    let id = 0;
+    for (const [way, end] of [['lifted', lifted], ['cancelled', cancelled], ['on a hidden page', hidden]]) {
+      // One step up, shown in the DOM under the finger, and the finger's end.
+      await touch('touchStart', ++id, at.x, at.y);
+      await touch('touchMove', id, at.x, at.y - SWIPE_STEP - 4);
+      await page.waitForFunction(() => document.querySelector('.xterm-rows').textContent.includes('Maze Size: [4]'));
+      await end(id);
+      // A finger still held would walk on up and leave no room for another: a new one's swipe
+      // down takes the size back to its least.
+      await touch('touchStart', ++id, at.x, at.y);
+      for (let step = 1; step <= 12; ++step) await touch('touchMove', id, at.x, at.y + step * SWIPE_STEP);
+      await lifted(id);
+      await waitForText(page, 'Maze Size: [3] by 3', 5000).catch((error) => assert.fail(`${way}: ${error.message}`));
+    }
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
   it('draws with the editor\'s pad and a tap, and takes the name from the phone\'s keyboard', async () => {
     const page = await openPhone(UPRIGHT);
     await tapPadKeys(page, ['down', 'enter'], 'ＭＺ  ＥＤＩＴＯＲ');
@@ -244,6 +299,7 @@ describe('the page on a phone', () => {
     const editorKeys = (display) => page.waitForFunction((display) =>
       getComputedStyle(document.getElementById('editor-keys')).display === display, {}, display);
     await editorKeys('grid');
+    assert.deepEqual(await accessibilityFaults(page), [], 'the editor\'s keys on the pad');
     await tapPadKeys(page, ['down', 'right', 'space'], 'Location: X= 1, Y= 1');
     await tapPadKeys(page, ['right', 'right', 'down', 'e'], 'Location: X= 3, Y= 2');  // erase 3 x 3
     await tapPadKeys(page, ['u', 'redo', 'u']);  // undone, redone, undone
@@ -326,6 +382,7 @@ describe('the page on a phone', () => {
     // The next visit is served the old version whole while the new one is fetched beside it.
     page = await openPhone(UPRIGHT, address, context);
     await page.waitForSelector('#new-version:not([hidden])', {timeout: 30000});
+    assert.deepEqual(await accessibilityFaults(page), [], 'a new version offered');
     const during = await kept(page);
     assert.equal(during.css, first.css);
     assert.equal(during.caches.length, 2);
@@ -356,6 +413,7 @@ describe('the page on a phone', () => {
     await tapPadKeys(page, ['down'], 'MZ Editor   │');
     await page.waitForFunction(() => document.getElementById('screen-news').textContent.includes('(selected)'));
     assert.equal(await news(), 'New Game\nMZ Editor (selected)');
+    assert.deepEqual(await accessibilityFaults(page), [], 'the screen reader\'s support on');
     await page.close();
 
     page = await openPhone(ON_ITS_SIDE, site.address, context);
