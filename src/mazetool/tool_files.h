@@ -34,8 +34,9 @@ Result<Maze> readMazeInput(const std::string& path, const ToolStreams& streams);
 Result<std::string> readInputBytes(const std::string& path, std::size_t limit,
                                    std::string_view what, const ToolStreams& streams);
 
-// Writes the output whole or not at all: to standard output when `target` is missing or "-",
-// else to a new file, or over an existing one only when `force` is given. A failure's reason
+// Writes the output whole or not at all: to standard output when `target` is missing, "-" or
+// "/dev/stdout"; to a device or a named pipe (/dev/null) as it is; else to a new file, or over
+// an existing one only when `force` is given, in a folder that must exist. A failure's reason
 // starts with the output's name.
 Result<> writeToolOutput(const ToolOutput& output, const std::optional<std::string>& target,
                          bool force, const ToolStreams& streams);

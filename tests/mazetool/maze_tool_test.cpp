@@ -285,6 +285,27 @@ TEST_F(MazeToolTest, OutputIsWrittenWholeOnlyWhereAllowed) {
   EXPECT_EQ(runTool({"to-text", path("small.mz")}, "", true).output, kSmallGrid);
 }
 
+// As tools do: no folder is made for -o, and the null device and standard output are names
+// that take bytes as they come.
+TEST_F(MazeToolTest, OutputGoesOnlyWhereAFileOrAStreamCanBe) {
+  const std::string file = fileOfGrid(kSmallGrid);
+  const std::string code = runTool({"code", put("small.mz", file)}).output;
+  put("plain", "a file, not a folder");
+  expectOneErrorLine(runTool({"decode", code, "-o", path("missing/copy.mz")}), 1,
+                     "missing/copy.mz: No such file or directory");
+  expectOneErrorLine(runTool({"decode", code, "-f", "-o", path("missing/deeper/copy.mz")}), 1,
+                     "copy.mz: No such file or directory");
+  EXPECT_FALSE(exists("missing"));
+  expectOneErrorLine(runTool({"decode", code, "-o", path("plain/copy.mz")}), 1,
+                     "plain/copy.mz: Not a directory");
+
+  const ToolRun discarded = runTool({"decode", code, "-o", "/dev/null"});
+  EXPECT_EQ(discarded.status, 0) << discarded.errors;
+  EXPECT_TRUE(discarded.output.empty());
+  // Asked for by name, a maze file goes to standard output even where that is a terminal.
+  EXPECT_EQ(runTool({"decode", code, "-o", "/dev/stdout"}, "", true).output, file);
+}
+
 TEST_F(MazeToolTest, HostileInputIsRefusedWithoutAFile) {
   const std::string maze = fileOfGrid(kSmallGrid);
   const std::string code = runTool({"code", "-"}, maze).output;

@@ -47,6 +47,19 @@ for command in decode from-text; do
   done
 done
 
+# Devices and named pipes take the output as they are, and /dev/stdout is standard output
+# wherever it leads.
+"$TOOL" generate 1 7 -o level1.mz
+"$TOOL" generate 1 7 -o /dev/null || fail "-o /dev/null was refused"
+cmp level1.mz <("$TOOL" generate 1 7 -o /dev/stdout) || fail "-o /dev/stdout into a pipe"
+"$TOOL" generate 1 7 -o /dev/stdout > through-stdout.mz
+cmp level1.mz through-stdout.mz || fail "-o /dev/stdout into a file"
+mkfifo named-pipe
+cat named-pipe > from-pipe.mz &
+"$TOOL" generate 1 7 -o named-pipe
+wait
+cmp level1.mz from-pipe.mz || fail "-o into a named pipe"
+
 # An existing file stays as it was without --force.
 echo "keep me" > kept.mz
 run generate 1 1 -o kept.mz
