@@ -8,6 +8,7 @@
 #include "mazetool/tool_arguments.h"
 #include "mazetool/tool_commands.h"
 #include "mazetool/tool_files.h"
+#include "text/escaped_text.h"
 
 namespace torvin {
 
@@ -65,8 +66,10 @@ const CommandSpec* findCommand(std::string_view name) {
   return nullptr;
 }
 
+// The message echoes names and words as the user gave them: escaped, they stay on one line and
+// cannot drive the terminal.
 int reportError(const ToolStreams& streams, int status, std::string_view message) {
-  streams.writeError(std::string(kProgram) + ": " + std::string(message) + "\n");
+  streams.writeError(std::string(kProgram) + ": " + escapedText(message) + "\n");
   return status;
 }
 

@@ -16,7 +16,8 @@ namespace {
 
 // The null device by its own name, or by the name scripts from other systems give it.
 bool isNullDevice(std::wstring path) {
-  std::transform(path.begin(), path.end(), path.begin(), [](wchar_t c) { return std::towlower(c); });
+  std::transform(path.begin(), path.end(), path.begin(),
+                 [](wchar_t c) { return std::towlower(c); });
   return path == L"nul" || path == L"/dev/null";
 }
 
@@ -51,8 +52,9 @@ Result<> writeToStream(const std::string& /*path*/, std::string_view bytes) {
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (device == INVALID_HANDLE_VALUE) return windowsFailure(GetLastError());
   DWORD written = 0;
-  const bool wrote = bytes.empty() || WriteFile(device, bytes.data(),
-                                                static_cast<DWORD>(bytes.size()), &written, nullptr);
+  const bool wrote =
+      bytes.empty() ||
+      WriteFile(device, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   const DWORD error = GetLastError();
   CloseHandle(device);
   if (!wrote) return windowsFailure(error);

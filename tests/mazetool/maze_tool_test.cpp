@@ -257,6 +257,32 @@ TEST_F(MazeToolTest, EachFaultIsOneLineWithItsStatus) {
   }
 }
 
+// A name or a word echoed in an error line cannot end the line or reach the terminal as a
+// control: such characters and broken bytes are escaped, and whole characters are kept.
+TEST_F(MazeToolTest, EchoedNamesAreEscaped) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string line;
+  } cases[] = {
+      {{"\x1b]0;title\x07\x1b[2J"},
+       R"(unknown command "\x1b]0;title\x07\x1b[2J" (see torvin-maze --help))"},
+      {{"info", "two\nlines\r.mz"}, R"(two\nlines\r.mz: File not found)"},
+      {{"info", "--\tcolour"}, R"(unknown option "--\tcolour" (see torvin-maze --help))"},
+      {{"generate",
+        "\xc2\x9b"
+        "2J"},
+       R"(the level is 1 to 5, not "\xc2\x9b2J" (see torvin-maze --help))"},
+      {{"to-text", "broken\xff\xc3.mz"}, R"(broken\xff\xc3.mz: File not found)"},
+      {{"svg", "caf\xc3\xa9 \xe8\xbf\xb7\xe5\xae\xab.mz"},
+       "caf\xc3\xa9 \xe8\xbf\xb7\xe5\xae\xab.mz: File not found"},
+  };
+  for (const auto& echoed : cases) {
+    SCOPED_TRACE(echoed.line);
+    const ToolRun run = runTool(echoed.arguments);
+    EXPECT_EQ(run.errors, "torvin-maze: " + echoed.line + "\n");
+  }
+}
+
 TEST_F(MazeToolTest, OutputIsWrittenWholeOnlyWhereAllowed) {
   const std::string file = fileOfGrid(kSmallGrid);
   const std::string code = runTool({"code", put("small.mz", file)}).output;
