@@ -2,6 +2,7 @@
 #include "mazetool/maze_tool.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -21,7 +22,8 @@ constexpr std::string_view kHelp =
     "Converts, checks and prints the maze files of torvin.\n"
     "\n"
     "Commands:\n"
-    "  info FILE                 size, start, exit, shortest way and dead ends\n"
+    "  info FILE... [--json]     size, start, exit, shortest way and dead ends; --json as JSON\n"
+    "  check FILE...             fails unless every maze has a start, an exit and a way between\n"
     "  code FILE                 the maze's share code\n"
     "  decode CODE               the maze file in a share code or a link (- reads it)\n"
     "  to-text FILE              the maze as a text grid of #, spaces, S and E\n"
@@ -49,8 +51,11 @@ struct CommandSpec {
   CommandRun run;
 };
 
+constexpr std::size_t kAnyNumber = SIZE_MAX;
+
 constexpr std::array kCommands{
-    CommandSpec{"info", "FILE", 1, 1, false, runInfo},
+    CommandSpec{"info", "FILE... [--json]", 1, kAnyNumber, false, runInfo},
+    CommandSpec{"check", "FILE...", 1, kAnyNumber, false, runCheck},
     CommandSpec{"code", "FILE", 1, 1, false, runCode},
     CommandSpec{"decode", "CODE", 1, 1, true, runDecode},
     CommandSpec{"to-text", "FILE", 1, 1, false, runToText},
@@ -94,6 +99,8 @@ std::optional<std::string> usageFault(const CommandSpec& spec, const ToolArgumen
            std::string(spec.operands);
   }
   if (arguments.way && spec.name != "svg") return "--way is an option of svg alone";
+  if (arguments.json && spec.name != "info") return "--json is an option of info alone";
+  if (arguments.output && spec.run == runCheck) return "check writes no output: -o is not for it";
   if (spec.makesMazeFile && !arguments.output && streams.outputIsTerminal) {
     return "not writing a maze file to a terminal: give -o FILE, or -o - to write it there";
   }
@@ -111,10 +118,15 @@ int runCommand(const CommandSpec& spec, const ToolArguments& arguments,
   }
   const Result<ToolOutput> output = spec.run(arguments, streams);
   if (!output.ok()) return reportError(streams, kToolFailure, output.reason());
-  const Result<> written =
-      writeToolOutput(output.value(), arguments.output, arguments.force, streams);
-  if (!written.ok()) return reportError(streams, kToolFailure, written.reason());
-  return kToolSuccess;
+  const ToolOutput& made = output.value();
+  // Where every input failed there is nothing to write, and no empty file is made.
+  if (!made.bytes.empty() || made.faults.empty()) {
+    const Result<> written = writeToolOutput(made, arguments.output, arguments.force, streams);
+    if (!written.ok()) return reportError(streams, kToolFailure, written.reason());
+  }
+  for (const std::string& fault : made.faults)
+    reportError(streams, kToolFailure, fault);
+  return made.faults.empty() ? kToolSuccess : kToolFailure;
 }
 
 }  // namespace

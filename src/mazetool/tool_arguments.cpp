@@ -27,6 +27,8 @@ bool setFlag(ToolArguments& parsed, std::string_view option) {
     parsed.force = true;
   } else if (option == "--way") {
     parsed.way = true;
+  } else if (option == "--json") {
+    parsed.json = true;
   } else if (option == "-h" || option == "--help") {
     parsed.help = true;
   } else if (option == "--version") {

@@ -16,6 +16,7 @@ struct ToolArguments {
   std::optional<std::string> output;  // -o FILE, --output FILE or --output=FILE
   bool force = false;                 // -f, --force
   bool way = false;                   // --way
+  bool json = false;                  // --json
   bool help = false;                  // -h, --help
   bool version = false;               // --version
 };

@@ -11,6 +11,7 @@
 #include "mazetext/text_grid.h"
 #include "mazetool/maze_facts.h"
 #include "mazetool/maze_svg.h"
+#include "text/escaped_text.h"
 
 namespace torvin {
 
@@ -27,11 +28,11 @@ Failure namedFailure(const std::string& name, const std::string& reason) {
 }
 
 ToolOutput textOutput(std::string text) {
-  return ToolOutput{std::move(text), false};
+  return ToolOutput{std::move(text), false, {}};
 }
 
 ToolOutput mazeFileOutput(std::string bytes) {
-  return ToolOutput{std::move(bytes), true};
+  return ToolOutput{std::move(bytes), true, {}};
 }
 
 // A generated maze's start and exit marked as the editor marks them, so that the file keeps
@@ -60,10 +61,44 @@ bool parseNumber(std::string_view text, Number& number) {
 
 }  // namespace
 
+// The facts of each maze: as lines, each maze's after a line with its name when there are
+// several; or as one JSON object a line. A file that cannot be read is a fault, and the others
+// are still told.
 Result<ToolOutput> runInfo(const ToolArguments& arguments, const ToolStreams& streams) {
-  const Result<Maze> maze = readMazeInput(arguments.operands.front(), streams);
-  if (!maze.ok()) return maze.failure();
-  return textOutput(describeFacts(mazeFacts(maze.value())));
+  ToolOutput output;
+  const bool several = arguments.operands.size() > 1;
+  for (const std::string& operand : arguments.operands) {
+    const Result<Maze> maze = readMazeInput(operand, streams);
+    if (!maze.ok()) {
+      output.faults.push_back(maze.reason());
+      continue;
+    }
+    const MazeFacts facts = mazeFacts(maze.value());
+    if (arguments.json) {
+      output.bytes += factsAsJson(facts, operand) + "\n";
+      continue;
+    }
+    if (several) {
+      if (!output.bytes.empty()) output.bytes += "\n";
+      output.bytes += "file: " + escapedText(inputName(operand)) + "\n";
+    }
+    output.bytes += describeFacts(facts);
+  }
+  return output;
+}
+
+// Nothing for each maze that can be played to its end; one fault for each other.
+Result<ToolOutput> runCheck(const ToolArguments& arguments, const ToolStreams& streams) {
+  ToolOutput output;
+  for (const std::string& operand : arguments.operands) {
+    const Result<Maze> maze = readMazeInput(operand, streams);
+    if (!maze.ok()) {
+      output.faults.push_back(maze.reason());
+    } else if (const std::optional<std::string> fault = unplayableFact(mazeFacts(maze.value()))) {
+      output.faults.push_back(inputName(operand) + ": " + *fault);
+    }
+  }
+  return output;
 }
 
 Result<ToolOutput> runCode(const ToolArguments& arguments, const ToolStreams& streams) {

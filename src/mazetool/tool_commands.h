@@ -13,6 +13,7 @@ namespace torvin {
 // Each takes arguments whose operand count the caller has checked; a failure's reason is the
 // error line without the program's name.
 Result<ToolOutput> runInfo(const ToolArguments& arguments, const ToolStreams& streams);
+Result<ToolOutput> runCheck(const ToolArguments& arguments, const ToolStreams& streams);
 Result<ToolOutput> runCode(const ToolArguments& arguments, const ToolStreams& streams);
 Result<ToolOutput> runDecode(const ToolArguments& arguments, const ToolStreams& streams);
 Result<ToolOutput> runToText(const ToolArguments& arguments, const ToolStreams& streams);

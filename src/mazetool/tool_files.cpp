@@ -19,10 +19,6 @@ bool isStandardOutput(const std::string& path) {
   return isStandardStream(path) || path == "/dev/stdout";
 }
 
-std::string inputName(const std::string& path) {
-  return isStandardStream(path) ? "standard input" : path;
-}
-
 Failure namedFailure(const std::string& name, const std::string& reason) {
   return Failure{name + ": " + reason};
 }
@@ -51,6 +47,10 @@ Result<> writeFile(const std::string& path, std::string_view bytes, bool force) 
 }
 
 }  // namespace
+
+std::string inputName(const std::string& path) {
+  return isStandardStream(path) ? "standard input" : path;
+}
 
 Result<Maze> readMazeInput(const std::string& path, const ToolStreams& streams) {
   Result<Maze> maze = Failure{};

@@ -11,6 +11,7 @@
 #include "mazefile/maze_file.h"
 #include "mazegen/maze_generator.h"
 #include "mazetext/text_grid.h"
+#include "mazetool/maze_facts.h"
 #include "mazetool/maze_svg.h"
 #include "mazetool/maze_tool.h"
 #include "support/saved_maze.h"
@@ -172,6 +173,64 @@ TEST_F(MazeToolTest, InfoTellsTheWayAndTheDeadEnds) {
   }
 }
 
+// For scripts: info and check over several mazes, each told or checked even where another
+// cannot be read, and info's facts as one JSON object a maze.
+TEST_F(MazeToolTest, InfoAndCheckTakeSeveralMazes) {
+  const std::string good = put("good.mz", fileOfGrid(kSmallGrid));
+  const std::string walled = put("walled.mz", fileOfGrid("##S##\n#   #\n#####\n#   #\n###E#\n"));
+  const std::string noStart =
+      put("nostart.mz", encodeMaze(3, 3, {'1', '1', '1', '1', '0', 'e', '1', '1', '1'}, 101, 202));
+  const std::string missing = path("missing.mz");
+
+  const ToolRun two = runTool({"info", good, noStart});
+  EXPECT_EQ(two.status, 0) << two.errors;
+  EXPECT_EQ(two.output, "file: " + good +
+                            "\nsize: 5 rows x 5 columns\nstart: row 1, column 3\n"
+                            "exit: row 5, column 4\nexit reachable: yes\nshortest way: 7 steps\n"
+                            "dead ends: 1\n\nfile: " +
+                            noStart +
+                            "\nsize: 3 rows x 3 columns\nstart: none\nexit: row 2, column 3\n"
+                            "exit reachable: no\nshortest way: none\ndead ends: 1\n");
+
+  const ToolRun json = runTool({"info", "--json", "-", missing, noStart}, fileText(good));
+  EXPECT_EQ(json.status, 1);
+  EXPECT_EQ(json.output,
+            R"({"file":"-","rows":5,"columns":5,"start":{"row":1,"column":3},)"
+            R"("exit":{"row":5,"column":4},"exit_reachable":true,"shortest_way":7,"dead_ends":1})"
+            "\n"
+            R"({"file":")" +
+                noStart +
+                R"(","rows":3,"columns":3,"start":null,"exit":{"row":2,"column":3},)"
+                R"("exit_reachable":false,"shortest_way":null,"dead_ends":1})"
+                "\n");
+  EXPECT_EQ(json.errors, "torvin-maze: " + missing + ": File not found\n");
+
+  const ToolRun passed = runTool({"check", good, "-"}, fileText(good));
+  EXPECT_EQ(passed.status, 0);
+  EXPECT_EQ(passed.output + passed.errors, "");
+  const ToolRun failed = runTool({"check", walled, good, noStart, missing});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.output, "");
+  EXPECT_EQ(failed.errors, "torvin-maze: " + walled +
+                               ": No way leads from the start to the exit\n"
+                               "torvin-maze: " +
+                               noStart + ": The maze has no start\ntorvin-maze: " + missing +
+                               ": File not found\n");
+  // No file is made when every maze is refused.
+  expectOneErrorLine(runTool({"info", missing, "-o", path("facts.txt")}), 1, "File not found");
+  EXPECT_FALSE(exists("facts.txt"));
+}
+
+// Quotes, backslashes and controls escaped, a broken byte replaced, whole characters kept.
+TEST(MazeFacts, NameTheirFileAsAJsonString) {
+  const std::string json =
+      factsAsJson(MazeFacts{3, 3, {}, {}, {}, 0}, "a\"b\\c\n\x1b\xc2\x9b\xff\xc3\xa9");
+  EXPECT_TRUE(json.starts_with(R"({"file":"a\"b\\c\u000a\u001b\u009b\ufffd)"
+                               "\xc3\xa9"
+                               R"(",)"))
+      << json;
+}
+
 // The picture's size in millimetres, from its width="..mm" or height="..mm".
 double pictureSide(const std::string& svg, const std::string& attribute) {
   const std::size_t start = svg.find(attribute + "=\"") + attribute.size() + 2;
@@ -237,6 +296,9 @@ TEST_F(MazeToolTest, EachFaultIsOneLineWithItsStatus) {
       {{"generate", "6"}, "", 2, "the level is 1 to 5, not \"6\""},
       {{"generate", "2", "0x10"}, "", 2, "the seed is a whole number"},
       {{"info", maze, "--way"}, "", 2, "--way is an option of svg alone"},
+      {{"check"}, "", 2, "usage: torvin-maze check FILE..."},
+      {{"check", maze, "--json"}, "", 2, "--json is an option of info alone"},
+      {{"check", maze, "-o", "checked.txt"}, "", 2, "check writes no output"},
       {{"decode", code, "-o"}, "", 2, "option -o needs a file name"},
       // The input.
       {{"info", "missing.mz"}, "", 1, "missing.mz: File not found"},
@@ -368,7 +430,8 @@ TEST_F(MazeToolTest, HostileInputIsRefusedWithoutAFile) {
 TEST_F(MazeToolTest, HelpAndVersionGoToStandardOutput) {
   const ToolRun help = runTool({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* command : {"info", "code", "decode", "to-text", "from-text", "svg", "generate"})
+  for (const char* command :
+       {"info", "check", "code", "decode", "to-text", "from-text", "svg", "generate"})
     EXPECT_NE(help.output.find(std::string("\n  ") + command + " "), std::string::npos) << command;
   EXPECT_EQ(runTool({"info", "-h"}).output, help.output);
   EXPECT_EQ(runTool({"--version"}).output, "torvin-maze " TORVIN_VERSION "\n");

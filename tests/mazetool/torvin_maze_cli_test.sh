@@ -60,6 +60,15 @@ cat named-pipe > from-pipe.mz &
 wait
 cmp level1.mz from-pipe.mz || fail "-o into a named pipe"
 
+# For scripts: info --json is JSON, one object a maze, and check passes playable mazes.
+"$TOOL" info --json level4.mz level1.mz | python3 -c '
+import json, sys
+mazes = [json.loads(line) for line in sys.stdin]
+assert [maze["file"] for maze in mazes] == ["level4.mz", "level1.mz"], mazes
+assert all(maze["exit_reachable"] and maze["shortest_way"] > 0 for maze in mazes), mazes
+' || fail "info --json gave no JSON of both mazes"
+"$TOOL" check level4.mz level1.mz - < copy.mz || fail "check refused playable levels"
+
 # An existing file stays as it was without --force.
 echo "keep me" > kept.mz
 run generate 1 1 -o kept.mz
