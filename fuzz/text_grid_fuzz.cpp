@@ -21,10 +21,15 @@ bool isSide(int side) {
   return side >= torvin::kMinMazeSide && side <= torvin::kMaxMazeSide;
 }
 
-// The rows of an accepted text as the writer writes them: LF line ends, one after the last row.
+// The rows of an accepted text as the writer writes them: no byte-order mark, LF line ends
+// where the text has CR LF or CR alone, one after the last row.
 std::string writtenForm(std::string_view text) {
-  std::string rows(text);
-  rows.erase(std::remove(rows.begin(), rows.end(), '\r'), rows.end());
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::string rows;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') continue;
+    rows += text[at] == '\r' ? '\n' : text[at];
+  }
   while (!rows.empty() && rows.back() == '\n')
     rows.pop_back();
   return rows + "\n";

@@ -27,13 +27,15 @@ constexpr std::string_view kHelp =
     "  code FILE                 the maze's share code\n"
     "  decode CODE               the maze file in a share code or a link (- reads it)\n"
     "  to-text FILE              the maze as a text grid of #, spaces, S and E\n"
-    "  from-text [FILE]          the maze file of a text grid (standard input by default)\n"
+    "  from-text [FILE]          the maze file of a text grid (standard input by default);\n"
+    "                            --border-gaps takes the start and exit from two border gaps\n"
     "  svg FILE [--way]          a picture to print on A4 or Letter, --way with the shortest way\n"
     "  generate LEVEL [SEED]     a built-in level, 1 to 5, as a maze file\n"
     "\n"
     "Options:\n"
     "  -o, --output FILE         write to FILE instead of standard output\n"
     "  -f, --force               replace FILE when it exists\n"
+    "      --wall=C, --open=C    a text grid's wall and open cell characters (# and space)\n"
     "  -h, --help                show this help\n"
     "      --version             show the version\n"
     "\n"
@@ -58,8 +60,9 @@ constexpr std::array kCommands{
     CommandSpec{"check", "FILE...", 1, kAnyNumber, false, runCheck},
     CommandSpec{"code", "FILE", 1, 1, false, runCode},
     CommandSpec{"decode", "CODE", 1, 1, true, runDecode},
-    CommandSpec{"to-text", "FILE", 1, 1, false, runToText},
-    CommandSpec{"from-text", "[FILE]", 0, 1, true, runFromText},
+    CommandSpec{"to-text", "FILE [--wall=C] [--open=C]", 1, 1, false, runToText},
+    CommandSpec{"from-text", "[FILE] [--border-gaps] [--wall=C] [--open=C]", 0, 1, true,
+                runFromText},
     CommandSpec{"svg", "FILE [--way]", 1, 1, false, runSvg},
     CommandSpec{"generate", "LEVEL [SEED]", 1, 2, true, runGenerate},
 };
@@ -104,6 +107,17 @@ std::optional<std::string> usageFault(const CommandSpec& spec, const ToolArgumen
   if (spec.makesMazeFile && !arguments.output && streams.outputIsTerminal) {
     return "not writing a maze file to a terminal: give -o FILE, or -o - to write it there";
   }
+  const bool textGrid = spec.run == runFromText || spec.run == runToText;
+  if ((arguments.wall || arguments.open) && !textGrid) {
+    return "--wall and --open are options of from-text and to-text alone";
+  }
+  if (arguments.borderGaps && spec.run != runFromText) {
+    return "--border-gaps is an option of from-text alone";
+  }
+  if (textGrid) {
+    const Result<TextGridOptions> options = parseTextGridOptions(arguments);
+    if (!options.ok()) return options.reason();
+  }
   if (spec.run == runGenerate) {
     const Result<GenerateOperands> operands = parseGenerateOperands(arguments);
     if (!operands.ok()) return operands.reason();
@@ -119,6 +133,8 @@ int runCommand(const CommandSpec& spec, const ToolArguments& arguments,
   const Result<ToolOutput> output = spec.run(arguments, streams);
   if (!output.ok()) return reportError(streams, kToolFailure, output.reason());
   const ToolOutput& made = output.value();
+  for (const std::string& warning : made.warnings)
+    streams.writeError(std::string(kProgram) + ": warning: " + escapedText(warning) + "\n");
   // Where every input failed there is nothing to write, and no empty file is made.
   if (!made.bytes.empty() || made.faults.empty()) {
     const Result<> written = writeToolOutput(made, arguments.output, arguments.force, streams);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/result.h"
+#include "mazetext/text_grid.h"
 #include "mazetool/tool_arguments.h"
 #include "mazetool/tool_files.h"
 #include "mazetool/tool_streams.h"
@@ -28,6 +29,10 @@ struct GenerateOperands {
 };
 // The seed, when not given, is a fresh one. A failure is a usage error worded for the user.
 Result<GenerateOperands> parseGenerateOperands(const ToolArguments& arguments);
+
+// The characters of a text grid that --wall and --open choose, and whether --border-gaps takes
+// its start and exit from the border's gaps. A failure is a usage error worded for the user.
+Result<TextGridOptions> parseTextGridOptions(const ToolArguments& arguments);
 
 // The maze file of a built-in level: the same level and seed give the same bytes.
 std::string generatedMazeFile(int level, std::uint64_t seed);

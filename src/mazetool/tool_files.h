@@ -25,7 +25,8 @@ inline constexpr std::size_t kMaxInputBytes = std::size_t{4} * 1024 * 1024;
 struct ToolOutput {
   std::string bytes;
   bool mazeFile = false;
-  std::vector<std::string> faults;  // error lines without the program's name; the status is 1
+  std::vector<std::string> faults;    // error lines without the program's name; the status is 1
+  std::vector<std::string> warnings;  // lines of what the user should know; the status stays 0
 };
 
 // How messages name an input: its path, or "standard input" for "-".

@@ -129,6 +129,65 @@ TEST_F(MazeToolTest, FilesComeBackThroughCodesAndTextGrids) {
   }
 }
 
+// Grids of other generators: no start or exit marked, only two gaps in the border, other
+// characters for walls and open cells. A grid the game could not play is written, with a
+// warning; --border-gaps marks the gaps as the start and the exit.
+TEST_F(MazeToolTest, FromTextTakesTheGridsOfOtherTools) {
+  const std::string gaps = "# ###\n#   #\n### #\n#   #\n### #\n";
+  const std::string marked = "#S###\n#   #\n### #\n#   #\n###E#\n";
+  const struct {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string grid;
+    std::string warning;  // after "torvin-maze: warning: standard input: the grid has "
+    std::string text;     // what to-text gives back of the file made
+  } cases[] = {
+      // The game takes the last open border cell of its scan as the exit, and has no start.
+      {"Unmarked",
+       {},
+       gaps,
+       "no start (S) and no exit (E): the game cannot play it",
+       "# ###\n#   #\n### #\n#   #\n###E#\n"},
+      {"NoStart",
+       {},
+       "# ###\n#   #\n### #\n#   #\n###E#\n",
+       "no start (S)",
+       "# ###\n#   #\n### #\n#   #\n###E#\n"},
+      {"NoExit", {}, "#S###\n#   #\n### #\n#   #\n### #\n", "no exit (E)", marked},
+      {"Marked", {}, marked, "", marked},
+      {"BorderGaps", {"--border-gaps"}, gaps, "", marked},
+      {"OtherCharacters",
+       {"--border-gaps", "--wall=1", "--open", "0"},
+       "10111\n10001\n11101\n10001\n11101\n",
+       "",
+       marked},
+  };
+  for (const auto& grid : cases) {
+    SCOPED_TRACE(grid.name);
+    std::vector<std::string> arguments{"from-text", "-"};
+    arguments.insert(arguments.end(), grid.arguments.begin(), grid.arguments.end());
+    const ToolRun made = runTool(arguments, grid.grid);
+    EXPECT_EQ(made.status, 0) << made.errors;
+    if (grid.warning.empty()) {
+      EXPECT_EQ(made.errors, "");
+    } else {
+      EXPECT_TRUE(made.errors.starts_with("torvin-maze: warning: standard input: the grid has " +
+                                          grid.warning))
+          << made.errors;
+      EXPECT_EQ(made.errors.find('\n'), made.errors.size() - 1) << made.errors;
+    }
+    EXPECT_EQ(runTool({"to-text", "-"}, made.output).output, grid.text);
+  }
+  EXPECT_EQ(runTool({"to-text", "-", "--wall", "X", "--open=."}, fileOfGrid(marked)).output,
+            "XSXXX\nX...X\nXXX.X\nX...X\nXXXEX\n");
+
+  // Not exactly two gaps: refused with the reason, and no file made.
+  expectOneErrorLine(runTool({"from-text", "-", "--border-gaps", "-o", path("three.mz")},
+                             "# # #\n#   #\n### #\n#   #\n### #\n"),
+                     1, "standard input: line 5, column 4: a third open border cell");
+  EXPECT_FALSE(exists("three.mz"));
+}
+
 TEST_F(MazeToolTest, GenerateWritesAPlayableLevelThatItsSeedRepeats) {
   int previousRows = 0;
   for (int level = kFirstLevel; level <= kLastLevel; ++level) {
@@ -299,6 +358,13 @@ TEST_F(MazeToolTest, EachFaultIsOneLineWithItsStatus) {
       {{"check"}, "", 2, "usage: torvin-maze check FILE..."},
       {{"check", maze, "--json"}, "", 2, "--json is an option of info alone"},
       {{"check", maze, "-o", "checked.txt"}, "", 2, "check writes no output"},
+      {{"from-text", "--wall=##"}, "", 2, "--wall is one visible ASCII character or a space"},
+      {{"to-text", maze, "--open", "\t"}, "", 2, "--open is one visible ASCII character"},
+      {{"from-text", "--open=S"}, "", 2, "--open cannot be \"S\""},
+      {{"from-text", "--wall= "}, "", 2, "the wall and the open cell are both \" \""},
+      {{"from-text", "--wall"}, "", 2, "option --wall needs a character"},
+      {{"info", maze, "--open=."}, "", 2, "--wall and --open are options of from-text"},
+      {{"to-text", maze, "--border-gaps"}, "", 2, "--border-gaps is an option of from-text"},
       {{"decode", code, "-o"}, "", 2, "option -o needs a file name"},
       // The input.
       {{"info", "missing.mz"}, "", 1, "missing.mz: File not found"},
