@@ -2,6 +2,7 @@
 // grids and the generator, what info and svg tell, and refused input that leaves no file behind.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "mazetool/maze_facts.h"
 #include "mazetool/maze_svg.h"
 #include "mazetool/maze_tool.h"
+#include "support/pasted_codes.h"
 #include "support/saved_maze.h"
 #include "support/temporary_folder.h"
 
@@ -186,6 +188,28 @@ TEST_F(MazeToolTest, FromTextTakesTheGridsOfOtherTools) {
                              "# # #\n#   #\n### #\n#   #\n### #\n"),
                      1, "standard input: line 5, column 4: a third open border cell");
   EXPECT_FALSE(exists("three.mz"));
+}
+
+// The code as people paste it, given on the command line or on standard input, as the game's
+// prompt takes it; a bad character's position counts in what was given.
+TEST_F(MazeToolTest, DecodeTakesTheCodeOutOfWhatPeoplePaste) {
+  const std::string file = fileOfGrid(kSmallGrid);
+  std::string code = runTool({"code", "-"}, file).output;
+  code.pop_back();
+  for (const testing::PastedCode& pasted : testing::pastedForms(code)) {
+    SCOPED_TRACE(pasted.what);
+    const ToolRun given = runTool({"decode", pasted.text});
+    EXPECT_EQ(given.status, 0) << given.errors;
+    EXPECT_EQ(given.output, file);
+    EXPECT_EQ(runTool({"decode", "-"}, pasted.text + "\n").output, file);
+  }
+  const std::string sentence = "Try it:\n" + std::string(testing::kPastedLink) + code.substr(0, 9) +
+                               "~" + code.substr(9) + "\n";
+  const std::string place =
+      "(\"~\" at position " + std::to_string(8 + std::strlen(testing::kPastedLink) + 10) + ")";
+  expectOneErrorLine(runTool({"decode", "-"}, sentence), 1,
+                     "standard input: Bad character in maze code " + place);
+  expectOneErrorLine(runTool({"decode", sentence}), 1, "Bad character in maze code " + place);
 }
 
 TEST_F(MazeToolTest, GenerateWritesAPlayableLevelThatItsSeedRepeats) {
