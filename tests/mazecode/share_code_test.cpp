@@ -78,9 +78,10 @@ TEST(ShareCode, OfAThirtyOneByThirtyOneMazeFitsAChatMessage) {
 
 TEST(ShareCode, IsReadFromALinkAndThroughSpacesAndLineBreaks) {
   const std::string code = codeOf(kSmallFile);
-  std::string wrapped = code;  // as mail wraps a long line
-  wrapped.insert(10, "\r\n ");
-  wrapped.insert(5, "\n");
+  // As mail wraps a long line. (Made whole: MinGW's GCC 12 takes two inserts into the string
+  // for an overlapping copy, and warns.)
+  const std::string wrapped =
+      code.substr(0, 5) + "\n" + code.substr(5, 5) + "\r\n " + code.substr(10);
   for (const std::string& given :
        {"https://torvin.invalid/play/#maze=" + code, "  \t" + code + "\r\n", wrapped,
         "see https://torvin.invalid/?x=1#maze=TM1-junk#maze= " + code + "\n"}) {

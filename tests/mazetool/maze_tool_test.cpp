@@ -275,6 +275,9 @@ TEST_F(MazeToolTest, InfoAndCheckTakeSeveralMazes) {
                             "\nsize: 3 rows x 3 columns\nstart: none\nexit: row 2, column 3\n"
                             "exit reachable: no\nshortest way: none\ndead ends: 1\n");
 
+  std::string noStartInJson;  // a Windows path's backslashes escaped
+  for (const char character : noStart)
+    noStartInJson += character == '\\' ? std::string("\\\\") : std::string(1, character);
   const ToolRun json = runTool({"info", "--json", "-", missing, noStart}, fileText(good));
   EXPECT_EQ(json.status, 1);
   EXPECT_EQ(json.output,
@@ -282,7 +285,7 @@ TEST_F(MazeToolTest, InfoAndCheckTakeSeveralMazes) {
             R"("exit":{"row":5,"column":4},"exit_reachable":true,"shortest_way":7,"dead_ends":1})"
             "\n"
             R"({"file":")" +
-                noStart +
+                noStartInJson +
                 R"(","rows":3,"columns":3,"start":null,"exit":{"row":2,"column":3},)"
                 R"("exit_reachable":false,"shortest_way":null,"dead_ends":1})"
                 "\n");

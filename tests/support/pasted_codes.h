@@ -31,8 +31,8 @@ inline std::vector<PastedCode> pastedForms(const std::string& code) {
       {"more parameters after the code", link + "&utm_source=mail&x=1"},
       {"a second fragment after the code", link + "#top"},
       {"its dashes escaped", kPastedLink + dashesEscaped},
-      {"its first dash escaped in lower case", kPastedLink + code.substr(0, 3) + "%2d" +
-                                                   code.substr(4)},
+      {"its first dash escaped in lower case",
+       kPastedLink + code.substr(0, 3) + "%2d" + code.substr(4)},
       {"a bare code ending a sentence", "Here is my maze: " + code + "."},
       {"a bare code in quotes", "\"" + code + "\""},
       {"a bare code in curly quotes", "\u201c" + code + "\u201d"},
