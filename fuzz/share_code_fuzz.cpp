@@ -1,6 +1,7 @@
-// Fuzzing share codes: any text is opened as a code or refused without fault, and what opens
-// is a maze file within the limit; any maze file the reader takes comes back from its code
-// byte for byte.
+// Fuzzing share codes: any text is opened as a code or refused without fault, what opens is a
+// maze file within the limit, and a text that does not look like a code is refused as none;
+// any maze file the reader takes comes back from its code byte for byte, also from the code
+// pasted in a sentence.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,8 @@ void require(bool holds) {
 
 void openAsCode(std::string_view text) {
   const torvin::Result<torvin::SharedMaze> shared = torvin::decodeShareCode(text);
+  if (!torvin::looksLikeShareCode(text))
+    require(!shared.ok() && shared.reason() == "Not a maze code");
   if (!shared.ok()) {
     const std::string& reason = shared.reason();
     require(!reason.empty() && reason.find('\n') == std::string::npos);
@@ -34,6 +37,9 @@ void shareAsFile(std::string_view file) {
   require(code.ok());
   const torvin::Result<torvin::SharedMaze> shared = torvin::decodeShareCode(code.value());
   require(shared.ok() && shared.value().file == file);
+  const torvin::Result<torvin::SharedMaze> pasted = torvin::decodeShareCode(
+      "See <https://torvin.example/#maze=" + code.value() + ">, or " + code.value() + ".");
+  require(pasted.ok() && pasted.value().file == file);
 }
 
 }  // namespace

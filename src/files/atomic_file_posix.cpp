@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/system_error.h"
+#include "files/temporary_file_watch.h"
 
 namespace torvin {
 
@@ -154,6 +155,13 @@ int makeTemporary(char* pattern) {
 #endif
 }
 
+// Removes a temporary file that nothing has renamed: a step of its own for the watch.
+void removeTemporary(const char* temporary) {
+  enterTemporaryStep();
+  unlink(temporary);
+  leaveTemporaryStep(nullptr);
+}
+
 // The path of a complete file on disk under a temporary name in `folder`. The file gets the
 // owner and mode that `target` calls for (those of a new file when it does not exist).
 Result<std::string> writeTemporary(const std::string& folder, std::string_view contents,
@@ -161,8 +169,11 @@ Result<std::string> writeTemporary(const std::string& folder, std::string_view c
   std::string pattern = folder + "/.torvin-save.XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
+  enterTemporaryStep();
   const int descriptor = makeTemporary(name.data());
-  if (descriptor < 0) return systemFailure(errno);
+  const int madeError = errno;
+  leaveTemporaryStep(descriptor >= 0 ? name.data() : nullptr);
+  if (descriptor < 0) return systemFailure(madeError);
   bool written = fillTemporary(descriptor, contents, target);
   int error = errno;
   if (close(descriptor) != 0 && written) {
@@ -170,7 +181,7 @@ Result<std::string> writeTemporary(const std::string& folder, std::string_view c
     error = errno;
   }
   if (written) return std::string(name.data());
-  unlink(name.data());
+  removeTemporary(name.data());
   return systemFailure(error);
 }
 
@@ -179,13 +190,14 @@ Result<> writeBeside(const SaveTarget& target, std::string_view contents) {
   const std::string folder = folderOf(target.path);
   const Result<std::string> temporary = writeTemporary(folder, contents, target);
   if (!temporary.ok()) return temporary.failure();
-  if (std::rename(temporary.value().c_str(), target.path.c_str()) == 0) {
-    syncFolder(folder);
-    return {};
-  }
+  enterTemporaryStep();
+  const bool renamed = std::rename(temporary.value().c_str(), target.path.c_str()) == 0;
   const int error = errno;
-  unlink(temporary.value().c_str());
-  return systemFailure(error);
+  if (!renamed) unlink(temporary.value().c_str());
+  leaveTemporaryStep(nullptr);
+  if (!renamed) return systemFailure(error);
+  syncFolder(folder);
+  return {};
 }
 
 }  // namespace
@@ -221,9 +233,11 @@ Result<NewFileOutcome> createFileContents(const std::string& path, std::string_v
   const std::string folder = folderOf(target.path);
   const Result<std::string> temporary = writeTemporary(folder, contents, target);
   if (!temporary.ok()) return temporary.failure();
+  enterTemporaryStep();
   const bool linked = link(temporary.value().c_str(), target.path.c_str()) == 0;
   const int error = errno;
   unlink(temporary.value().c_str());
+  leaveTemporaryStep(nullptr);
   if (linked) {
     syncFolder(folder);
     return NewFileOutcome::Created;
@@ -249,7 +263,7 @@ Result<std::string> createUnderFreeName(const std::string& folder, std::string_v
     created = systemFailure(error);
     if (error != EEXIST) break;
   }
-  unlink(temporary.value().c_str());
+  removeTemporary(temporary.value().c_str());
   if (created.ok()) syncFolder(folder);
   return created;
 }

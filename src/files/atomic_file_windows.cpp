@@ -9,6 +9,7 @@
 #include "files/free_name.h"
 #include "files/path_rules.h"
 #include "files/system_error.h"
+#include "files/temporary_file_watch.h"
 #include "files/windows_errors.h"
 #include "text/windows_text.h"
 
@@ -72,23 +73,44 @@ HANDLE createTemporary(const std::wstring& folder, std::wstring& name) {
                             std::to_wstring(GetCurrentProcessId()) + L".";
   for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
     name = base + std::to_wstring(GetTickCount64() + static_cast<unsigned>(attempt));
-    const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Shared for deletion, so that a program ended while it writes can remove it.
+    const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
   }
   return INVALID_HANDLE_VALUE;
 }
 
+// Removes a temporary file that nothing has moved: a step of its own for the watch.
+void removeTemporary(const std::wstring& temporary) {
+  enterTemporaryStep();
+  DeleteFileW(temporary.c_str());
+  leaveTemporaryStep(nullptr);
+}
+
+// Gives the temporary file its final name; false leaves the error to GetLastError.
+bool moveTemporary(const std::wstring& temporary, const std::wstring& target, DWORD flags) {
+  enterTemporaryStep();
+  const bool moved = MoveFileExW(temporary.c_str(), target.c_str(), flags) != 0;
+  const DWORD error = GetLastError();
+  leaveTemporaryStep(moved ? nullptr : narrowText(temporary).c_str());
+  SetLastError(error);
+  return moved;
+}
+
 // The path of a complete file on disk under a temporary name in `folder`.
 Result<std::wstring> writeTemporary(const std::wstring& folder, std::string_view contents) {
   std::wstring path;
+  enterTemporaryStep();
   const HANDLE file = createTemporary(folder, path);
-  if (file == INVALID_HANDLE_VALUE) return lastErrorFailure();
+  const DWORD madeError = GetLastError();
+  leaveTemporaryStep(file != INVALID_HANDLE_VALUE ? narrowText(path).c_str() : nullptr);
+  if (file == INVALID_HANDLE_VALUE) return windowsFailure(madeError);
   const bool written = writeAll(file, contents) && FlushFileBuffers(file);
   const DWORD error = GetLastError();
   CloseHandle(file);
   if (written) return path;
-  DeleteFileW(path.c_str());
+  removeTemporary(path);
   return windowsFailure(error);
 }
 
@@ -116,12 +138,12 @@ Result<> replaceFileContents(const std::string& path, std::string_view contents)
 
   const Result<std::wstring> temporary = writeTemporary(folder, contents);
   if (!temporary.ok()) return temporary.failure();
-  if (MoveFileExW(temporary.value().c_str(), target.c_str(),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (moveTemporary(temporary.value(), target,
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return {};
   }
   const DWORD error = GetLastError();
-  DeleteFileW(temporary.value().c_str());
+  removeTemporary(temporary.value());
   return windowsFailure(error);
 }
 
@@ -139,11 +161,11 @@ Result<NewFileOutcome> createFileContents(const std::string& path, std::string_v
   }
   const Result<std::wstring> temporary = writeTemporary(folder, contents);
   if (!temporary.ok()) return temporary.failure();
-  if (MoveFileExW(temporary.value().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+  if (moveTemporary(temporary.value(), target, MOVEFILE_WRITE_THROUGH)) {
     return NewFileOutcome::Created;
   }
   const DWORD error = GetLastError();
-  DeleteFileW(temporary.value().c_str());
+  removeTemporary(temporary.value());
   if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
     return NewFileOutcome::NameTaken;
   }
@@ -159,8 +181,7 @@ Result<std::string> createUnderFreeName(const std::string& folder, std::string_v
   Failure refused = systemFailure(EEXIST);
   for (int number = 1; number <= kMostFreeNameTries; ++number) {
     std::string candidate = numberedName(folder, stem, extension, number);
-    if (MoveFileExW(temporary.value().c_str(), wideText(candidate).c_str(),
-                    MOVEFILE_WRITE_THROUGH)) {
+    if (moveTemporary(temporary.value(), wideText(candidate), MOVEFILE_WRITE_THROUGH)) {
       std::replace(candidate.begin(), candidate.end(), '/', '\\');  // as Windows shows paths
       return candidate;
     }
@@ -168,7 +189,7 @@ Result<std::string> createUnderFreeName(const std::string& folder, std::string_v
     refused = windowsFailure(error);
     if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) break;
   }
-  DeleteFileW(temporary.value().c_str());
+  removeTemporary(temporary.value());
   return refused;
 }
 

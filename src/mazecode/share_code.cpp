@@ -1,7 +1,9 @@
 // Making a share code of a maze file, and reading one back with the reason it is refused.
 #include "mazecode/share_code.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -29,55 +31,146 @@ bool isSkippedSpace(char character) {
   return character == ' ' || character == '\t' || character == '\r' || character == '\n';
 }
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isSkippedSpace(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && isSkippedSpace(text.back()))
-    text.remove_suffix(1);
-  return text;
+bool endsWithAny(std::string_view text, std::initializer_list<std::string_view> marks) {
+  return std::any_of(marks.begin(), marks.end(),
+                     [&](std::string_view mark) { return text.ends_with(mark); });
 }
 
-// The code alone, from a bare code or from a link that ends in one.
-std::string_view codeText(std::string_view codeOrLink) {
-  std::string_view text = trimmed(codeOrLink);
-  const std::size_t marker = text.rfind(kShareLinkMarker);
-  if (marker != std::string_view::npos)
-    text = trimmed(text.substr(marker + kShareLinkMarker.size()));
-  return text;
+// What may come just before a code in a sentence, a mail or a link's parameters.
+bool opensCode(std::string_view before) {
+  return before.empty() || isSkippedSpace(before.back()) ||
+         endsWithAny(before,
+                     {"<", "(", "[", "{", "\"", "'", ":", "=", "\u201c", "\u2018", "\u00ab"});
 }
 
-// The version digits of a text that starts as a code does; nothing for any other text.
-std::optional<std::string_view> versionOf(std::string_view code) {
-  if (!code.starts_with(kTag)) return std::nullopt;
-  const std::size_t versionEnd = code.find_first_not_of("0123456789", kTag.size());
-  const std::size_t versionLength = versionEnd - kTag.size();
-  if (versionEnd == std::string_view::npos || code[versionEnd] != '-' || versionLength == 0 ||
-      versionLength > kLongestVersion) {
-    return std::nullopt;
+// What may end a sentence or close what opened before a code: never a digit of the code.
+std::size_t closingMarkLength(std::string_view text) {
+  for (const std::string_view mark : {".", ",", ";", ":", "!", "?", ")", "]", "}", ">", "\"", "'",
+                                      "\u201d", "\u2019", "\u00bb"}) {
+    if (text.starts_with(mark)) return mark.size();
   }
-  return code.substr(kTag.size(), versionLength);
+  return 0;
 }
 
-// The payload's base64url digits after the prefix, with spaces and line breaks left out; or
-// why the text is not a code of this version.
-Result<std::string> payloadDigits(std::string_view code) {
-  const std::optional<std::string_view> found = versionOf(code);
-  if (!found) return Failure{kNotACode};
-  const std::string_view version = *found;
-  const std::size_t versionEnd = kTag.size() + version.size();
-  if (version != kVersion) {
-    return Failure{"Unknown version of maze code (" + std::string(kTag) + std::string(version) +
-                   ")"};
+int hexValue(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  return -1;
+}
+
+// A pasted text read a character at a time from where its code starts, with a link's percent
+// escapes ("%2D" for "-", as some programs write links) read as the character they stand for.
+class PastedText {
+ public:
+  PastedText(std::string_view text, std::size_t at) : text_(text), at_(at) {}
+
+  bool atEnd() const { return at_ >= text_.size(); }
+  std::size_t offset() const { return at_; }
+  std::string_view rest() const { return text_.substr(at_); }
+  char peek() const {
+    if (!isEscape()) return text_[at_];
+    return static_cast<char>(hexValue(text_[at_ + 1]) * 16 + hexValue(text_[at_ + 2]));
+  }
+  void next() { at_ += isEscape() ? 3 : 1; }
+  bool take(char expected) {
+    if (atEnd() || peek() != expected) return false;
+    next();
+    return true;
+  }
+
+ private:
+  bool isEscape() const {
+    return text_[at_] == '%' && at_ + 2 < text_.size() && hexValue(text_[at_ + 1]) >= 0 &&
+           hexValue(text_[at_ + 2]) >= 0;
+  }
+
+  std::string_view text_;
+  std::size_t at_;
+};
+
+// The version digits of a code that starts where the text is read, the text read past its
+// "-"; nothing when no code starts there.
+std::optional<std::string> readVersion(PastedText& text) {
+  if (!text.take(kTag[0]) || !text.take(kTag[1])) return std::nullopt;
+  std::string version;
+  while (!text.atEnd() && version.size() <= kLongestVersion && text.peek() >= '0' &&
+         text.peek() <= '9') {
+    version += text.peek();
+    text.next();
+  }
+  if (version.empty() || version.size() > kLongestVersion || !text.take('-')) return std::nullopt;
+  return version;
+}
+
+bool startsCode(std::string_view text, std::size_t at) {
+  PastedText reader(text, at);
+  return readVersion(reader).has_value();
+}
+
+// Where the code begins: after a link's last "#maze=" and the spaces after it, else where the
+// first code of the text starts a word; nothing when neither is there.
+std::optional<std::size_t> codeStart(std::string_view text) {
+  const std::size_t marker = text.rfind(kShareLinkMarker);
+  if (marker != std::string_view::npos) {
+    std::size_t at = marker + kShareLinkMarker.size();
+    while (at < text.size() && isSkippedSpace(text[at]))
+      ++at;
+    return at;
+  }
+  for (std::size_t at = text.find(kTag); at != std::string_view::npos;
+       at = text.find(kTag, at + 1)) {
+    if (opensCode(text.substr(0, at)) && startsCode(text, at)) return at;
+  }
+  return std::nullopt;
+}
+
+// The place of a byte in the text as the user sees it: characters, counted from 1.
+std::size_t positionOf(std::string_view text, std::size_t offset) {
+  const auto continuation = [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+  };
+  return 1 + offset -
+         static_cast<std::size_t>(std::count_if(
+             text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), continuation));
+}
+
+// Whether what follows the code's digits is no part of it: the rest of a link ("&x=1", a
+// second "#" part), or marks that end a sentence or close a bracket or quote, followed by the
+// end or a space.
+bool endsCode(std::string_view rest) {
+  if (rest.empty() || rest.front() == '&' || rest.front() == '#') return true;
+  std::size_t marks = 0;
+  while (const std::size_t length = closingMarkLength(rest.substr(marks)))
+    marks += length;
+  return marks > 0 && (marks == rest.size() || isSkippedSpace(rest[marks]));
+}
+
+// The payload's base64url digits of the code in a pasted text, with spaces and line breaks
+// left out; or why the text holds no code of this version. A bad character's position counts
+// in the whole text.
+Result<std::string> payloadDigits(std::string_view pasted) {
+  const std::optional<std::size_t> start = codeStart(pasted);
+  if (!start) return Failure{kNotACode};
+  PastedText text(pasted, *start);
+  const std::optional<std::string> version = readVersion(text);
+  if (!version) return Failure{kNotACode};
+  if (*version != kVersion) {
+    return Failure{"Unknown version of maze code (" + std::string(kTag) + *version + ")"};
   }
   std::string digits;
-  digits.reserve(code.size());
-  for (std::size_t at = versionEnd + 1; at < code.size(); ++at) {
-    if (isSkippedSpace(code[at])) continue;
-    if (!isBase64UrlDigit(code[at])) {
-      return Failure{"Bad character in maze code (" + byteName(code[at]) + " at position " +
-                     std::to_string(at + 1) + ")"};
+  digits.reserve(pasted.size() - text.offset());
+  for (; !text.atEnd(); text.next()) {
+    const char character = text.peek();
+    if (isBase64UrlDigit(character)) {
+      digits += character;
+    } else if (!isSkippedSpace(character)) {
+      break;
     }
-    digits += code[at];
+  }
+  if (!endsCode(text.rest())) {
+    return Failure{"Bad character in maze code (" + byteName(text.peek()) + " at position " +
+                   std::to_string(positionOf(pasted, text.offset())) + ")"};
   }
   return digits;
 }
@@ -111,7 +204,7 @@ Result<std::string> encodeShareCode(std::string_view file) {
 }
 
 Result<SharedMaze> decodeShareCode(std::string_view codeOrLink) {
-  const Result<std::string> digits = payloadDigits(codeText(codeOrLink));
+  const Result<std::string> digits = payloadDigits(codeOrLink);
   if (!digits.ok()) return digits.failure();
   const std::optional<std::string> payload = decodeBase64Url(digits.value());
   if (!payload || payload->size() <= kHeaderBytes) return Failure{kCutOrDamaged};
@@ -129,8 +222,7 @@ Result<SharedMaze> decodeShareCode(std::string_view codeOrLink) {
 }
 
 bool looksLikeShareCode(std::string_view text) {
-  return text.find(kShareLinkMarker) != std::string_view::npos ||
-         versionOf(trimmed(text)).has_value();
+  return codeStart(text).has_value();
 }
 
 }  // namespace torvin

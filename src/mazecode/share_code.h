@@ -37,17 +37,22 @@ struct SharedMaze {
 // a maze file the game reads, or when they pass kMaxSharedFileBytes.
 Result<std::string> encodeShareCode(std::string_view file);
 
-// The file in a code, or in a link that ends in "#maze=" and a code. White space around the
-// code and line breaks or spaces inside it (as mail wraps long lines) are skipped. A failure's
-// reason is one line for the screen, e.g. "Not a maze code", "Unknown version of maze code
-// (TM2)", "Bad character in maze code ("!" at position 9)", "Maze code cut short or damaged",
+// The file in a code, or in a link with "#maze=" and a code, as people paste them: the code
+// starts after the link's last "#maze=", or, with no link, where "TM", digits and "-" start a
+// word ("Here: TM1-..."). Line breaks and spaces inside it (as mail wraps long lines) are
+// skipped, and a link's percent escapes read as what they stand for ("%2D" for "-"). What
+// follows it is no part of it: the rest of a link ("&x=1", a second "#" part), or marks that
+// end a sentence or close a bracket or quote (".", ",", "?", ">", ")", quotes), where the end
+// or a space follows them. A failure's reason is one line for the screen, e.g. "Not a maze
+// code", "Unknown version of maze code (TM2)", "Bad character in maze code ("!" at position
+// 9)" (counted in characters of the whole text given), "Maze code cut short or damaged",
 // "Maze code damaged (checksum does not match)", "Maze code holds too large a file", or the
 // maze reader's reason when the bytes are no maze file.
 Result<SharedMaze> decodeShareCode(std::string_view codeOrLink);
 
-// Whether the text is meant as a code, sound or not: a link that carries "#maze=", or a
-// text that starts (after white space) as a code of any version does, "TM", digits and "-".
-// Texts that are not are refused by decodeShareCode as "Not a maze code".
+// Whether the text is meant as a code, sound or not: one that holds "#maze=", or in which a
+// code of any version starts a word as decodeShareCode finds it. Texts that are not are
+// refused by decodeShareCode as "Not a maze code".
 bool looksLikeShareCode(std::string_view text);
 
 }  // namespace torvin

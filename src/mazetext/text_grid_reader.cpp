@@ -35,28 +35,37 @@ Failure faultAtLine(int line, const std::string& what) {
   return Failure{"line " + std::to_string(line) + ": " + what};
 }
 
-// The lines of the text without their line ends and without the empty lines at its end; at
-// most one more than a maze's rows, so a huge text is split no further than its first fault.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The lines of the text without their line ends (LF, CR LF, or CR alone as old editors end
+// them) and without the empty lines at its end; at most one more than a maze's rows, so a
+// huge text is split no further than its first fault.
 std::vector<std::string_view> gridLines(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
     text.remove_suffix(1);
   std::vector<std::string_view> lines;
   while (!text.empty() && lines.size() <= static_cast<std::size_t>(kMaxMazeSide)) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    const std::size_t end = text.find_first_of("\r\n");
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
   }
   return lines;
+}
+
+// A cell's character as the fault lines name it.
+std::string cellName(char character) {
+  return character == ' ' ? std::string("a space") : byteName(character);
 }
 
 // Reads the cells row by row, in the order an editor shows them, so that the first fault
 // named is the first one a reader of the text meets.
 class GridReader {
  public:
-  explicit GridReader(std::vector<std::string_view> lines)
-      : lines_(std::move(lines)),
+  GridReader(std::vector<std::string_view> lines, const TextGridOptions& options)
+      : options_(options),
+        lines_(std::move(lines)),
         rows_(static_cast<int>(lines_.size())),
         width_(lines_.empty() ? 0 : lines_.front().size()) {
     maze_.rows = rows_;
@@ -73,6 +82,10 @@ class GridReader {
     if (rows_ < kMinMazeSide) {
       return faultAtLine(rows_ + 1, "the grid ends after " + counted(rows_, "row") +
                                         ", and a maze has at least 3");
+    }
+    if (options_.endsFromBorderGaps) {
+      const Result<> ends = takeEndsFromBorder();
+      if (!ends.ok()) return ends.failure();
     }
     const Result<> exit = checkExit();
     if (!exit.ok()) return exit.failure();
@@ -109,28 +122,22 @@ class GridReader {
                      "the row is longer than the first row's " + std::to_string(columns()));
     }
     if (length < width_) {
+      const bool spaces = options_.open == ' ' || options_.wall == ' ';
       return faultAt({line, count + 1}, "the row ends after " + counted(count, "column") +
                                             ", not " + std::to_string(columns()) +
-                                            " (trailing spaces removed?)");
+                                            (spaces ? " (trailing spaces removed?)" : ""));
     }
     return {};
   }
 
   Result<> readCell(int row, int column, char character) {
     const Place place{row + 1, column + 1};
-    switch (character) {
-      case kTextWall:
-        return store(kWallCell);
-      case kTextOpen:
-        return store(kOpenCell);
-      case kTextStart:
-        return storeMarker(start_, place, "start (S)", kStartCell);
-      case kTextExit:
-        return storeMarker(exit_, place, "exit (E)", kOpenCell);
-      default:
-        return faultAt(place,
-                       byteName(character) + R"( is not a maze cell ("#", a space, "S" or "E"))");
-    }
+    if (character == options_.wall) return store(kWallCell);
+    if (character == options_.open) return store(kOpenCell);
+    if (character == kTextStart) return storeMarker(start_, place, "start (S)", kStartCell);
+    if (character == kTextExit) return storeMarker(exit_, place, "exit (E)", kOpenCell);
+    return faultAt(place, byteName(character) + " is not a maze cell (" + cellName(options_.wall) +
+                              ", " + cellName(options_.open) + R"(, "S" or "E"))");
   }
 
   Result<> store(char cell) {
@@ -150,6 +157,51 @@ class GridReader {
     return store(cell);
   }
 
+  // The border's cells in reading order, the way an editor shows them: row by row, left to
+  // right.
+  std::vector<Place> openBorderCells() const {
+    std::vector<Place> open;
+    for (int line = 1; line <= rows_; ++line) {
+      for (int column = 1; column <= columns(); ++column) {
+        const Place place{line, column};
+        if (!onBorder(place)) {
+          column = columns() - 1;  // on to the row's last cell
+          continue;
+        }
+        if (maze_.grid[static_cast<std::size_t>(indexOf(place))] != kWallCell)
+          open.push_back(place);
+      }
+    }
+    return open;
+  }
+
+  // The missing "S" or "E" from the border's gaps, which must be two with the marks among them.
+  Result<> takeEndsFromBorder() {
+    if (start_ && exit_) return {};
+    const std::vector<Place> open = openBorderCells();
+    if (open.size() > 2) {
+      return faultAt(open[2],
+                     "a third open border cell; the start and the exit are taken from "
+                     "exactly two");
+    }
+    if (open.size() < 2) {
+      return faultAtLine(1, "the border has " +
+                                counted(static_cast<int>(open.size()), "open cell") +
+                                ", and the start and the exit are taken from two");
+    }
+    const auto is = [&](const std::optional<Place>& mark, Place place) {
+      return mark && indexOf(*mark) == indexOf(place);
+    };
+    const bool firstIsStart = is(start_, open[0]) || (!start_ && !is(exit_, open[0]));
+    const Place start = firstIsStart ? open[0] : open[1];
+    const Place exit = firstIsStart ? open[1] : open[0];
+    start_ = start;
+    exit_ = exit;
+    maze_.grid[static_cast<std::size_t>(indexOf(start))] = kStartCell;
+    maze_.grid[static_cast<std::size_t>(indexOf(exit))] = kOpenCell;
+    return {};
+  }
+
   // The game plays to the last open border cell of its scan: that must be the "E".
   Result<> checkExit() const {
     if (!exit_) return {};
@@ -166,6 +218,7 @@ class GridReader {
     return std::move(maze_);
   }
 
+  const TextGridOptions options_;
   const std::vector<std::string_view> lines_;
   const int rows_;
   const std::size_t width_;
@@ -176,8 +229,8 @@ class GridReader {
 
 }  // namespace
 
-Result<Maze> decodeTextGrid(std::string_view text) {
-  return GridReader(gridLines(text)).read();
+Result<Maze> decodeTextGrid(std::string_view text, const TextGridOptions& options) {
+  return GridReader(gridLines(text), options).read();
 }
 
 }  // namespace torvin

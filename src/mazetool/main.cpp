@@ -6,6 +6,7 @@
 #include "files/system_error.h"
 #include "mazetool/maze_tool.h"
 #include "mazetool/standard_streams.h"
+#include "mazetool/tool_signals.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void writeStandardError(std::string_view line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  torvin::meetEndingSignals();
   torvin::useBinaryStandardStreams();
   const torvin::ToolStreams streams{readStandardInput, writeStandardOutput, writeStandardError,
                                     torvin::standardOutputIsTerminal()};

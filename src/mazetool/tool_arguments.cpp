@@ -7,8 +7,6 @@ namespace torvin {
 
 namespace {
 
-constexpr std::string_view kOutputPrefix = "--output=";
-
 bool isOption(std::string_view argument) {
   return argument.size() > 1 && argument.front() == '-';
 }
@@ -27,6 +25,10 @@ bool setFlag(ToolArguments& parsed, std::string_view option) {
     parsed.force = true;
   } else if (option == "--way") {
     parsed.way = true;
+  } else if (option == "--json") {
+    parsed.json = true;
+  } else if (option == "--border-gaps") {
+    parsed.borderGaps = true;
   } else if (option == "-h" || option == "--help") {
     parsed.help = true;
   } else if (option == "--version") {
@@ -37,11 +39,36 @@ bool setFlag(ToolArguments& parsed, std::string_view option) {
   return true;
 }
 
-Result<> setOutput(ToolArguments& parsed, std::string value) {
-  if (parsed.output) return Failure{"more than one output file given"};
-  if (value.empty()) return Failure{"the output file name is empty"};
-  parsed.output = std::move(value);
+// The options that take a value, and where each keeps it.
+struct ValueOption {
+  std::string_view name;
+  std::string_view shortName;  // "" for none
+  std::optional<std::string> ToolArguments::*value;
+  std::string_view what;  // for the messages
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"--output", "-o", &ToolArguments::output, "output file name"},
+    {"--wall", "", &ToolArguments::wall, "wall character"},
+    {"--open", "", &ToolArguments::open, "open cell character"},
+};
+
+Result<> setValue(ToolArguments& parsed, const ValueOption& option, std::string value) {
+  std::optional<std::string>& kept = parsed.*option.value;
+  if (kept) return Failure{"more than one " + std::string(option.what) + " given"};
+  if (value.empty()) return Failure{"the " + std::string(option.what) + " is empty"};
+  kept = std::move(value);
   return {};
+}
+
+// The option of `argument` that takes a value, given alone or with "=" and the value.
+const ValueOption* valueOptionOf(std::string_view argument, bool& withValue) {
+  for (const ValueOption& option : kValueOptions) {
+    withValue = argument.starts_with(option.name) && argument.size() > option.name.size() &&
+                argument[option.name.size()] == '=';
+    if (argument == option.name || argument == option.shortName || withValue) return &option;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -55,12 +82,16 @@ Result<ToolArguments> parseToolArguments(std::span<const std::string> arguments)
       addOperand(parsed, argument);
     } else if (argument == "--") {
       optionsEnded = true;
-    } else if (argument == "-o" || argument == "--output") {
-      if (i + 1 == arguments.size()) return Failure{"option " + argument + " needs a file name"};
-      if (Result<> set = setOutput(parsed, arguments[++i]); !set.ok()) return set.failure();
-    } else if (argument.starts_with(kOutputPrefix)) {
-      Result<> set = setOutput(parsed, argument.substr(kOutputPrefix.size()));
-      if (!set.ok()) return set.failure();
+    } else if (bool withValue = false;
+               const ValueOption* option = valueOptionOf(argument, withValue)) {
+      if (!withValue && i + 1 == arguments.size()) {
+        const bool file = option->value == &ToolArguments::output;
+        return Failure{"option " + argument + " needs " +
+                       (file ? std::string("a file name") : "a character")};
+      }
+      std::string value = withValue ? argument.substr(option->name.size() + 1) : arguments[++i];
+      if (Result<> set = setValue(parsed, *option, std::move(value)); !set.ok())
+        return set.failure();
     } else if (!setFlag(parsed, argument)) {
       return Failure{"unknown option \"" + argument + "\""};
     }

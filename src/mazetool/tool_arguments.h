@@ -16,11 +16,16 @@ struct ToolArguments {
   std::optional<std::string> output;  // -o FILE, --output FILE or --output=FILE
   bool force = false;                 // -f, --force
   bool way = false;                   // --way
+  bool json = false;                  // --json
+  std::optional<std::string> wall;    // --wall C or --wall=C: a text grid's wall character
+  std::optional<std::string> open;    // --open C or --open=C: its open cell's
+  bool borderGaps = false;            // --border-gaps
   bool help = false;                  // -h, --help
   bool version = false;               // --version
 };
 
-// Options may come anywhere; "--" makes every later argument an operand. A failure's reason is
+// Options may come anywhere; "--" makes every later argument an operand. An option's value
+// follows it as the next argument or after "=" (-o only as the next). A failure's reason is
 // worded for the user, e.g. "unknown option \"-x\"".
 Result<ToolArguments> parseToolArguments(std::span<const std::string> arguments);
 

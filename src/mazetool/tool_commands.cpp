@@ -1,6 +1,7 @@
 // What each command of torvin-maze does with its input.
 #include "mazetool/tool_commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "mazetext/text_grid.h"
 #include "mazetool/maze_facts.h"
 #include "mazetool/maze_svg.h"
+#include "text/escaped_text.h"
 
 namespace torvin {
 
@@ -27,11 +29,11 @@ Failure namedFailure(const std::string& name, const std::string& reason) {
 }
 
 ToolOutput textOutput(std::string text) {
-  return ToolOutput{std::move(text), false};
+  return ToolOutput{std::move(text), false, {}, {}};
 }
 
 ToolOutput mazeFileOutput(std::string bytes) {
-  return ToolOutput{std::move(bytes), true};
+  return ToolOutput{std::move(bytes), true, {}, {}};
 }
 
 // A generated maze's start and exit marked as the editor marks them, so that the file keeps
@@ -51,6 +53,36 @@ int multiplierFrom(std::uint64_t bits) {
   return static_cast<int>(bits % 184) + 93;
 }
 
+// One visible ASCII character or a space, for a cell of a text grid; "S" and "E" are taken.
+Result<char> gridCharacter(const std::optional<std::string>& given, char byDefault,
+                           const std::string& option) {
+  if (!given) return byDefault;
+  const std::string& text = *given;
+  if (text.size() != 1 || text[0] < ' ' || text[0] > '~') {
+    return Failure{option + " is one visible ASCII character or a space, not \"" + text + "\""};
+  }
+  if (text[0] == kTextStart || text[0] == kTextExit) {
+    return Failure{option + " cannot be \"" + text + "\": S and E mark the start and the exit"};
+  }
+  return text[0];
+}
+
+// What a text grid read without the option to take them from the border lacks for a game.
+std::optional<std::string> missingEnds(const Maze& maze) {
+  const auto has = [&](char mark) {
+    return std::find(maze.grid.begin(), maze.grid.end(), mark) != maze.grid.end();
+  };
+  const bool start = has(kEditorStart);
+  const bool exit = has(kEditorExit);
+  if (start && exit) return std::nullopt;
+  const std::string hint = " (--border-gaps takes them from two gaps in the border)";
+  if (!start && !exit) {
+    return "the grid has no start (S) and no exit (E): the game cannot play it" + hint;
+  }
+  if (!start) return "the grid has no start (S): the game cannot play it" + hint;
+  return "the grid has no exit (E): the game plays to the last open cell of its border scan" + hint;
+}
+
 template <typename Number>
 bool parseNumber(std::string_view text, Number& number) {
   const char* end = text.data() + text.size();
@@ -60,10 +92,44 @@ bool parseNumber(std::string_view text, Number& number) {
 
 }  // namespace
 
+// The facts of each maze: as lines, each maze's after a line with its name when there are
+// several; or as one JSON object a line. A file that cannot be read is a fault, and the others
+// are still told.
 Result<ToolOutput> runInfo(const ToolArguments& arguments, const ToolStreams& streams) {
-  const Result<Maze> maze = readMazeInput(arguments.operands.front(), streams);
-  if (!maze.ok()) return maze.failure();
-  return textOutput(describeFacts(mazeFacts(maze.value())));
+  ToolOutput output;
+  const bool several = arguments.operands.size() > 1;
+  for (const std::string& operand : arguments.operands) {
+    const Result<Maze> maze = readMazeInput(operand, streams);
+    if (!maze.ok()) {
+      output.faults.push_back(maze.reason());
+      continue;
+    }
+    const MazeFacts facts = mazeFacts(maze.value());
+    if (arguments.json) {
+      output.bytes += factsAsJson(facts, operand) + "\n";
+      continue;
+    }
+    if (several) {
+      if (!output.bytes.empty()) output.bytes += "\n";
+      output.bytes += "file: " + escapedText(inputName(operand)) + "\n";
+    }
+    output.bytes += describeFacts(facts);
+  }
+  return output;
+}
+
+// Nothing for each maze that can be played to its end; one fault for each other.
+Result<ToolOutput> runCheck(const ToolArguments& arguments, const ToolStreams& streams) {
+  ToolOutput output;
+  for (const std::string& operand : arguments.operands) {
+    const Result<Maze> maze = readMazeInput(operand, streams);
+    if (!maze.ok()) {
+      output.faults.push_back(maze.reason());
+    } else if (const std::optional<std::string> fault = unplayableFact(mazeFacts(maze.value()))) {
+      output.faults.push_back(inputName(operand) + ": " + *fault);
+    }
+  }
+  return output;
 }
 
 Result<ToolOutput> runCode(const ToolArguments& arguments, const ToolStreams& streams) {
@@ -91,24 +157,31 @@ Result<ToolOutput> runDecode(const ToolArguments& arguments, const ToolStreams& 
 }
 
 Result<ToolOutput> runToText(const ToolArguments& arguments, const ToolStreams& streams) {
+  const Result<TextGridOptions> options = parseTextGridOptions(arguments);
+  if (!options.ok()) return options.failure();
   const Result<Maze> maze = readMazeInput(arguments.operands.front(), streams);
   if (!maze.ok()) return maze.failure();
-  Result<std::string> text = encodeTextGrid(maze.value());
+  Result<std::string> text = encodeTextGrid(maze.value(), options.value());
   if (!text.ok()) return namedFailure(arguments.operands.front(), text.reason());
   return textOutput(std::move(text).value());
 }
 
 Result<ToolOutput> runFromText(const ToolArguments& arguments, const ToolStreams& streams) {
+  const Result<TextGridOptions> options = parseTextGridOptions(arguments);
+  if (!options.ok()) return options.failure();
   const std::string& input = inputOperand(arguments);
   const Result<std::string> text = readInputBytes(input, kMaxInputBytes, "a text grid", streams);
   if (!text.ok()) return text.failure();
-  const Result<Maze> maze = decodeTextGrid(text.value());
-  const std::string name = input == kStandardStream ? "standard input" : input;
+  const Result<Maze> maze = decodeTextGrid(text.value(), options.value());
+  const std::string name = inputName(input);
   if (!maze.ok()) return namedFailure(name, maze.reason());
   Result<std::string> file =
       mazeFileText(maze.value().rows, maze.value().columns, maze.value().grid);
   if (!file.ok()) return namedFailure(name, file.reason());
-  return mazeFileOutput(std::move(file).value());
+  ToolOutput output = mazeFileOutput(std::move(file).value());
+  if (const std::optional<std::string> missing = missingEnds(maze.value()))
+    output.warnings.push_back(name + ": " + *missing);
+  return output;
 }
 
 Result<ToolOutput> runSvg(const ToolArguments& arguments, const ToolStreams& streams) {
@@ -140,6 +213,22 @@ Result<GenerateOperands> parseGenerateOperands(const ToolArguments& arguments) {
                    arguments.operands[1] + "\""};
   }
   return parsed;
+}
+
+Result<TextGridOptions> parseTextGridOptions(const ToolArguments& arguments) {
+  TextGridOptions options;
+  const Result<char> wall = gridCharacter(arguments.wall, kTextWall, "--wall");
+  if (!wall.ok()) return wall.failure();
+  const Result<char> open = gridCharacter(arguments.open, kTextOpen, "--open");
+  if (!open.ok()) return open.failure();
+  if (wall.value() == open.value()) {
+    return Failure{"the wall and the open cell are both \"" + std::string(1, wall.value()) +
+                   "\": choose another with --wall or --open"};
+  }
+  options.wall = wall.value();
+  options.open = open.value();
+  options.endsFromBorderGaps = arguments.borderGaps;
+  return options;
 }
 
 std::string generatedMazeFile(int level, std::uint64_t seed) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/result.h"
+#include "mazetext/text_grid.h"
 #include "mazetool/tool_arguments.h"
 #include "mazetool/tool_files.h"
 #include "mazetool/tool_streams.h"
@@ -13,6 +14,7 @@ namespace torvin {
 // Each takes arguments whose operand count the caller has checked; a failure's reason is the
 // error line without the program's name.
 Result<ToolOutput> runInfo(const ToolArguments& arguments, const ToolStreams& streams);
+Result<ToolOutput> runCheck(const ToolArguments& arguments, const ToolStreams& streams);
 Result<ToolOutput> runCode(const ToolArguments& arguments, const ToolStreams& streams);
 Result<ToolOutput> runDecode(const ToolArguments& arguments, const ToolStreams& streams);
 Result<ToolOutput> runToText(const ToolArguments& arguments, const ToolStreams& streams);
@@ -27,6 +29,10 @@ struct GenerateOperands {
 };
 // The seed, when not given, is a fresh one. A failure is a usage error worded for the user.
 Result<GenerateOperands> parseGenerateOperands(const ToolArguments& arguments);
+
+// The characters of a text grid that --wall and --open choose, and whether --border-gaps takes
+// its start and exit from the border's gaps. A failure is a usage error worded for the user.
+Result<TextGridOptions> parseTextGridOptions(const ToolArguments& arguments);
 
 // The maze file of a built-in level: the same level and seed give the same bytes.
 std::string generatedMazeFile(int level, std::uint64_t seed);

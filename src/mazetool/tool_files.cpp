@@ -4,6 +4,7 @@
 #include "files/atomic_file.h"
 #include "files/regular_file.h"
 #include "mazefile/maze_file.h"
+#include "mazetool/output_place.h"
 
 namespace torvin {
 
@@ -13,8 +14,9 @@ bool isStandardStream(const std::string& path) {
   return path == kStandardStream;
 }
 
-std::string inputName(const std::string& path) {
-  return isStandardStream(path) ? "standard input" : path;
+// Scripts written for other tools name standard output so; it need not be a file at all.
+bool isStandardOutput(const std::string& path) {
+  return isStandardStream(path) || path == "/dev/stdout";
 }
 
 Failure namedFailure(const std::string& name, const std::string& reason) {
@@ -32,6 +34,9 @@ Result<std::string> readFileUpTo(const std::string& path, std::size_t limit) {
 }
 
 Result<> writeFile(const std::string& path, std::string_view bytes, bool force) {
+  const Result<OutputPlace> place = outputPlaceOf(path);
+  if (!place.ok()) return place.failure();
+  if (place.value() == OutputPlace::Stream) return writeToStream(path, bytes);
   if (force) return replaceFileContents(path, bytes);
   const Result<NewFileOutcome> created = createFileContents(path, bytes);
   if (!created.ok()) return created.failure();
@@ -42,6 +47,10 @@ Result<> writeFile(const std::string& path, std::string_view bytes, bool force) 
 }
 
 }  // namespace
+
+std::string inputName(const std::string& path) {
+  return isStandardStream(path) ? "standard input" : path;
+}
 
 Result<Maze> readMazeInput(const std::string& path, const ToolStreams& streams) {
   Result<Maze> maze = Failure{};
@@ -69,7 +78,7 @@ Result<std::string> readInputBytes(const std::string& path, std::size_t limit,
 
 Result<> writeToolOutput(const ToolOutput& output, const std::optional<std::string>& target,
                          bool force, const ToolStreams& streams) {
-  const bool toStandardOutput = !target || isStandardStream(*target);
+  const bool toStandardOutput = !target || isStandardOutput(*target);
   const Result<> written = toStandardOutput ? streams.writeOutput(output.bytes)
                                             : writeFile(*target, output.bytes, force);
   if (!written.ok()) {

@@ -13,6 +13,7 @@
 #include "mazecode/share_code.h"
 #include "mazefile/maze_file.h"
 #include "mazegen/maze_generator.h"
+#include "support/pasted_codes.h"
 #include "support/saved_maze.h"
 
 namespace torvin {
@@ -77,15 +78,52 @@ TEST(ShareCode, OfAThirtyOneByThirtyOneMazeFitsAChatMessage) {
 
 TEST(ShareCode, IsReadFromALinkAndThroughSpacesAndLineBreaks) {
   const std::string code = codeOf(kSmallFile);
-  std::string wrapped = code;  // as mail wraps a long line
-  wrapped.insert(10, "\r\n ");
-  wrapped.insert(5, "\n");
+  // As mail wraps a long line. (Made whole: MinGW's GCC 12 takes two inserts into the string
+  // for an overlapping copy, and warns.)
+  const std::string wrapped =
+      code.substr(0, 5) + "\n" + code.substr(5, 5) + "\r\n " + code.substr(10);
   for (const std::string& given :
        {"https://torvin.invalid/play/#maze=" + code, "  \t" + code + "\r\n", wrapped,
         "see https://torvin.invalid/?x=1#maze=TM1-junk#maze= " + code + "\n"}) {
     const Result<SharedMaze> shared = decodeShareCode(given);
     ASSERT_TRUE(shared.ok()) << given << ": " << shared.reason();
     EXPECT_EQ(shared.value().file, kSmallFile) << given;
+  }
+}
+
+TEST(ShareCode, IsTakenOutOfWhatPeoplePaste) {
+  const std::string code = codeOf(kSmallFile);
+  for (const testing::PastedCode& pasted : testing::pastedForms(code)) {
+    SCOPED_TRACE(pasted.what);
+    EXPECT_TRUE(looksLikeShareCode(pasted.text));
+    const Result<SharedMaze> shared = decodeShareCode(pasted.text);
+    ASSERT_TRUE(shared.ok()) << pasted.text << ": " << shared.reason();
+    EXPECT_EQ(shared.value().file, kSmallFile);
+  }
+}
+
+// The position of a bad character counts in the text as given, in characters, whatever comes
+// before the code.
+TEST(ShareCode, PlacesABadCharacterInTheTextAsGiven) {
+  const std::string code = codeOf(kSmallFile);
+  const std::string link = testing::kPastedLink;
+  const std::string body = code.substr(kShareCodePrefix.size());
+  const struct {
+    std::string text;
+    std::string place;
+  } cases[] = {
+      {"Try " + link + code.substr(0, 10) + "*" + code.substr(10),
+       "\"*\" at position " + std::to_string(4 + link.size() + 11)},
+      {link + code + ".html", "\".\" at position " + std::to_string(link.size() + code.size() + 1)},
+      // "à" is one character of two bytes; "%2D" three characters of the text.
+      {"Voil\u00e0: " + code.substr(0, 10) + "*" + code.substr(10), "\"*\" at position 18"},
+      {link + "TM1%2D" + body.substr(0, 5) + "*" + body.substr(5),
+       "\"*\" at position " + std::to_string(link.size() + 12)},
+      {"\u201c" + code + "\u201dx", "byte 0xE2 at position " + std::to_string(code.size() + 2)},
+  };
+  for (const auto& bad : cases) {
+    SCOPED_TRACE(bad.text);
+    EXPECT_EQ(decodeShareCode(bad.text).reason(), "Bad character in maze code (" + bad.place + ")");
   }
 }
 
@@ -129,6 +167,9 @@ std::vector<RefusedCase> refusedCodes() {
       {"Empty", "", "Not a maze code"},
       {"OnlySpaces", " \r\n\t ", "Not a maze code"},
       {"AFileName", "maze.mz", "Not a maze code"},
+      // A code's letters inside a path or a word start no code.
+      {"InAPath", "mazes/" + code, "Not a maze code"},
+      {"InAWord", "ATM1-" + body, "Not a maze code"},
       {"NoVersion", "TM-" + body, "Not a maze code"},
       {"NoDashAfterVersion", "TM1" + body, "Not a maze code"},
       {"NewerVersion", "TM2-" + body, "Unknown version of maze code (TM2)"},

@@ -45,8 +45,12 @@ TEST(TextGrid, WritesWallsOpenCellsStartAndExit) {
 
 TEST(TextGrid, ReadsLineEndsAsEditorsLeaveThem) {
   const Maze expected = mazeFromRows({"11111", "s0001", "10101", "1000e", "11111"});
-  for (const std::string& text : {kSmallGrid, "#####\r\nS   #\r\n# # #\r\n#   E\r\n#####\r\n"s,
-                                  "#####\nS   #\n# # #\n#   E\n#####"s, kSmallGrid + "\n\r\n\n"}) {
+  for (const std::string& text :
+       {kSmallGrid, "#####\r\nS   #\r\n# # #\r\n#   E\r\n#####\r\n"s,
+        "#####\nS   #\n# # #\n#   E\n#####"s, kSmallGrid + "\n\r\n\n",
+        // CR alone, as old editors end lines, and a UTF-8 byte-order mark, as some save text.
+        "#####\rS   #\r# # #\r#   E\r#####\r"s, "\xEF\xBB\xBF" + kSmallGrid,
+        "\xEF\xBB\xBF#####\r\nS   #\r\n# # #\r\n#   E\r\n#####"s}) {
     const Result<Maze> read = decodeTextGrid(text);
     ASSERT_TRUE(read.ok()) << text << read.reason();
     EXPECT_EQ(read.value().rows, 5);
@@ -78,6 +82,109 @@ std::vector<FileCase> roundTripFiles() {
   for (const auto& [name, maze] : mazes)
     files.push_back({name, savedMazeFile(maze, 100, 200)});
   return files;
+}
+
+// The maze as the game reads it back from the file it is saved in.
+Maze saved(const Maze& maze) {
+  const Result<Maze> read = decodeMaze(encodeMaze(maze.rows, maze.columns, maze.grid, 100, 200));
+  EXPECT_TRUE(read.ok()) << read.reason();
+  return read.ok() ? read.value() : Maze{};
+}
+
+TEST(TextGrid, ReadsAndWritesTheWallAndOpenCharactersChosen) {
+  const Maze expected = mazeFromRows({"11111", "s0001", "10101", "1000e", "11111"});
+  const struct {
+    char wall;
+    char open;
+    std::string text;
+  } styles[] = {
+      {'X', '.', "XXXXX\nS...X\nX.X.X\nX...E\nXXXXX\n"},
+      {'1', '0', "11111\nS0001\n10101\n1000E\n11111\n"},
+      {' ', '#', "     \nS### \n # # \n ###E\n     \n"},
+  };
+  for (const auto& style : styles) {
+    SCOPED_TRACE(style.text);
+    const TextGridOptions options{style.wall, style.open};
+    const Result<Maze> read = decodeTextGrid(style.text, options);
+    ASSERT_TRUE(read.ok()) << read.reason();
+    EXPECT_EQ(read.value().grid, expected.grid);
+    EXPECT_EQ(encodeTextGrid(saved(read.value()), options).value(), style.text);
+  }
+  // The characters not chosen are no cells, and a fault names those that are.
+  EXPECT_EQ(decodeTextGrid(kSmallGrid, TextGridOptions{'X', '.'}).reason(),
+            R"(line 1, column 1: "#" is not a maze cell ("X", ".", "S" or "E"))");
+  EXPECT_EQ(decodeTextGrid("11111\nS0001\n101\n", TextGridOptions{'1', '0'}).reason(),
+            "line 3, column 4: the row ends after 3 columns, not 5");
+}
+
+// Other generators mark no start or exit, only two gaps in the border: the first in reading
+// order becomes the start, the other the exit, and a mark the grid has is kept.
+TEST(TextGrid, TakesTheStartAndExitFromTwoBorderGaps) {
+  const struct {
+    std::string name;
+    std::string text;
+    std::vector<std::string> cells;  // or the fault
+    std::string fault;
+  } cases[] = {
+      {"TopAndBottom",
+       "# ###\n#   #\n### #\n#   #\n### #\n",
+       {"1s111", "10001", "11101", "10001", "111e1"},
+       ""},
+      {"LeftAndRight",
+       "#####\n    #\n# # #\n#    \n#####\n",
+       {"11111", "s0001", "10101", "1000e", "11111"},
+       ""},
+      {"StartMarked",
+       "#####\n#   S\n# # #\n    #\n#####\n",
+       {"11111", "1000s", "10101", "e0001", "11111"},
+       ""},
+      // The gap comes after the "E" in reading order, and is the start all the same.
+      {"ExitMarked",
+       "#E###\n#   #\n# # #\n#   #\n### #\n",
+       {"1e111", "10001", "10101", "10001", "111s1"},
+       ""},
+      {"BothMarked", kSmallGrid, {"11111", "s0001", "10101", "1000e", "11111"}, ""},
+      {"ThreeGaps",
+       "# ###\n    #\n# # #\n#   #\n### #\n",
+       {},
+       "line 5, column 4: a third open border cell; the start and the exit are taken from "
+       "exactly two"},
+      {"OneGap",
+       "#####\n#   #\n# # #\n#   #\n### #\n",
+       {},
+       "line 1: the border has 1 open cell, and the start and the exit are taken from two"},
+      {"StartAndNoGap",
+       "#####\nS   #\n# # #\n#   #\n#####\n",
+       {},
+       "line 1: the border has 1 open cell, and the start and the exit are taken from two"},
+      {"NoGap",
+       "###\n# #\n###\n",
+       {},
+       "line 1: the border has 0 open cells, and the start and the exit are taken from two"},
+  };
+  for (const auto& grid : cases) {
+    SCOPED_TRACE(grid.name);
+    TextGridOptions options;
+    options.endsFromBorderGaps = true;
+    const Result<Maze> read = decodeTextGrid(grid.text, options);
+    if (!grid.fault.empty()) {
+      EXPECT_EQ(read.reason(), grid.fault);
+      continue;
+    }
+    ASSERT_TRUE(read.ok()) << read.reason();
+    EXPECT_EQ(read.value().grid, mazeFromRows(grid.cells).grid);
+    // The game finds the same start and exit in the saved file.
+    std::string marked;
+    for (const std::string& row : grid.cells) {
+      for (const char cell : row)
+        marked += cell == kWallCell      ? '#'
+                  : cell == kEditorStart ? 'S'
+                  : cell == kEditorExit  ? 'E'
+                                         : ' ';
+      marked += '\n';
+    }
+    EXPECT_EQ(encodeTextGrid(saved(read.value())).value(), marked);
+  }
 }
 
 class TextGridRoundTrip : public ::testing::TestWithParam<FileCase> {};
@@ -122,8 +229,9 @@ std::vector<RefusedCase> refusedGrids() {
        "line 3, column 3: \"x\"" + kNotACell},
       {"LowerCaseStart", "#####\ns   #\n", "line 2, column 1: \"s\"" + kNotACell},
       {"Tab", "#####\nS\t  #\n", "line 2, column 2: byte 0x09" + kNotACell},
-      {"LoneCarriageReturns", "###\r###\r###\r", "line 1, column 4: byte 0x0D" + kNotACell},
       {"InvalidUtf8", "#####\n#\xe2\x96  #\n", "line 2, column 2: byte 0xE2" + kNotACell},
+      // Only at the start is it a byte-order mark.
+      {"ByteOrderMarkInARow", "#####\n\xEF\xBB\xBF#\n", "line 2, column 1: byte 0xEF" + kNotACell},
       {"NulByte", "###\n#\0#\n###\n"s, "line 2, column 2: byte 0x00" + kNotACell},
       {"EscapeSequence", "###\n\x1b[2J\n", "line 2, column 1: byte 0x1B" + kNotACell},
       {"TrailingSpacesStripped", "#####\nS   #\n# #\n#   E\n#####\n",

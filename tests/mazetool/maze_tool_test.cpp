@@ -2,6 +2,7 @@
 // grids and the generator, what info and svg tell, and refused input that leaves no file behind.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "mazefile/maze_file.h"
 #include "mazegen/maze_generator.h"
 #include "mazetext/text_grid.h"
+#include "mazetool/maze_facts.h"
 #include "mazetool/maze_svg.h"
 #include "mazetool/maze_tool.h"
+#include "support/pasted_codes.h"
 #include "support/saved_maze.h"
 #include "support/temporary_folder.h"
 
@@ -128,6 +131,87 @@ TEST_F(MazeToolTest, FilesComeBackThroughCodesAndTextGrids) {
   }
 }
 
+// Grids of other generators: no start or exit marked, only two gaps in the border, other
+// characters for walls and open cells. A grid the game could not play is written, with a
+// warning; --border-gaps marks the gaps as the start and the exit.
+TEST_F(MazeToolTest, FromTextTakesTheGridsOfOtherTools) {
+  const std::string gaps = "# ###\n#   #\n### #\n#   #\n### #\n";
+  const std::string marked = "#S###\n#   #\n### #\n#   #\n###E#\n";
+  const struct {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string grid;
+    std::string warning;  // after "torvin-maze: warning: standard input: the grid has "
+    std::string text;     // what to-text gives back of the file made
+  } cases[] = {
+      // The game takes the last open border cell of its scan as the exit, and has no start.
+      {"Unmarked",
+       {},
+       gaps,
+       "no start (S) and no exit (E): the game cannot play it",
+       "# ###\n#   #\n### #\n#   #\n###E#\n"},
+      {"NoStart",
+       {},
+       "# ###\n#   #\n### #\n#   #\n###E#\n",
+       "no start (S)",
+       "# ###\n#   #\n### #\n#   #\n###E#\n"},
+      {"NoExit", {}, "#S###\n#   #\n### #\n#   #\n### #\n", "no exit (E)", marked},
+      {"Marked", {}, marked, "", marked},
+      {"BorderGaps", {"--border-gaps"}, gaps, "", marked},
+      {"OtherCharacters",
+       {"--border-gaps", "--wall=1", "--open", "0"},
+       "10111\n10001\n11101\n10001\n11101\n",
+       "",
+       marked},
+  };
+  for (const auto& grid : cases) {
+    SCOPED_TRACE(grid.name);
+    std::vector<std::string> arguments{"from-text", "-"};
+    arguments.insert(arguments.end(), grid.arguments.begin(), grid.arguments.end());
+    const ToolRun made = runTool(arguments, grid.grid);
+    EXPECT_EQ(made.status, 0) << made.errors;
+    if (grid.warning.empty()) {
+      EXPECT_EQ(made.errors, "");
+    } else {
+      EXPECT_TRUE(made.errors.starts_with("torvin-maze: warning: standard input: the grid has " +
+                                          grid.warning))
+          << made.errors;
+      EXPECT_EQ(made.errors.find('\n'), made.errors.size() - 1) << made.errors;
+    }
+    EXPECT_EQ(runTool({"to-text", "-"}, made.output).output, grid.text);
+  }
+  EXPECT_EQ(runTool({"to-text", "-", "--wall", "X", "--open=."}, fileOfGrid(marked)).output,
+            "XSXXX\nX...X\nXXX.X\nX...X\nXXXEX\n");
+
+  // Not exactly two gaps: refused with the reason, and no file made.
+  expectOneErrorLine(runTool({"from-text", "-", "--border-gaps", "-o", path("three.mz")},
+                             "# # #\n#   #\n### #\n#   #\n### #\n"),
+                     1, "standard input: line 5, column 4: a third open border cell");
+  EXPECT_FALSE(exists("three.mz"));
+}
+
+// The code as people paste it, given on the command line or on standard input, as the game's
+// prompt takes it; a bad character's position counts in what was given.
+TEST_F(MazeToolTest, DecodeTakesTheCodeOutOfWhatPeoplePaste) {
+  const std::string file = fileOfGrid(kSmallGrid);
+  std::string code = runTool({"code", "-"}, file).output;
+  code.pop_back();
+  for (const testing::PastedCode& pasted : testing::pastedForms(code)) {
+    SCOPED_TRACE(pasted.what);
+    const ToolRun given = runTool({"decode", pasted.text});
+    EXPECT_EQ(given.status, 0) << given.errors;
+    EXPECT_EQ(given.output, file);
+    EXPECT_EQ(runTool({"decode", "-"}, pasted.text + "\n").output, file);
+  }
+  const std::string sentence = "Try it:\n" + std::string(testing::kPastedLink) + code.substr(0, 9) +
+                               "~" + code.substr(9) + "\n";
+  const std::string place =
+      "(\"~\" at position " + std::to_string(8 + std::strlen(testing::kPastedLink) + 10) + ")";
+  expectOneErrorLine(runTool({"decode", "-"}, sentence), 1,
+                     "standard input: Bad character in maze code " + place);
+  expectOneErrorLine(runTool({"decode", sentence}), 1, "Bad character in maze code " + place);
+}
+
 TEST_F(MazeToolTest, GenerateWritesAPlayableLevelThatItsSeedRepeats) {
   int previousRows = 0;
   for (int level = kFirstLevel; level <= kLastLevel; ++level) {
@@ -170,6 +254,67 @@ TEST_F(MazeToolTest, InfoTellsTheWayAndTheDeadEnds) {
     EXPECT_EQ(fromFile.output, maze.facts);
     EXPECT_EQ(runTool({"info", "-"}, maze.file).output, maze.facts);
   }
+}
+
+// For scripts: info and check over several mazes, each told or checked even where another
+// cannot be read, and info's facts as one JSON object a maze.
+TEST_F(MazeToolTest, InfoAndCheckTakeSeveralMazes) {
+  const std::string good = put("good.mz", fileOfGrid(kSmallGrid));
+  const std::string walled = put("walled.mz", fileOfGrid("##S##\n#   #\n#####\n#   #\n###E#\n"));
+  const std::string noStart =
+      put("nostart.mz", encodeMaze(3, 3, {'1', '1', '1', '1', '0', 'e', '1', '1', '1'}, 101, 202));
+  const std::string missing = path("missing.mz");
+
+  const ToolRun two = runTool({"info", good, noStart});
+  EXPECT_EQ(two.status, 0) << two.errors;
+  EXPECT_EQ(two.output, "file: " + good +
+                            "\nsize: 5 rows x 5 columns\nstart: row 1, column 3\n"
+                            "exit: row 5, column 4\nexit reachable: yes\nshortest way: 7 steps\n"
+                            "dead ends: 1\n\nfile: " +
+                            noStart +
+                            "\nsize: 3 rows x 3 columns\nstart: none\nexit: row 2, column 3\n"
+                            "exit reachable: no\nshortest way: none\ndead ends: 1\n");
+
+  std::string noStartInJson;  // a Windows path's backslashes escaped
+  for (const char character : noStart)
+    noStartInJson += character == '\\' ? std::string("\\\\") : std::string(1, character);
+  const ToolRun json = runTool({"info", "--json", "-", missing, noStart}, fileText(good));
+  EXPECT_EQ(json.status, 1);
+  EXPECT_EQ(json.output,
+            R"({"file":"-","rows":5,"columns":5,"start":{"row":1,"column":3},)"
+            R"("exit":{"row":5,"column":4},"exit_reachable":true,"shortest_way":7,"dead_ends":1})"
+            "\n"
+            R"({"file":")" +
+                noStartInJson +
+                R"(","rows":3,"columns":3,"start":null,"exit":{"row":2,"column":3},)"
+                R"("exit_reachable":false,"shortest_way":null,"dead_ends":1})"
+                "\n");
+  EXPECT_EQ(json.errors, "torvin-maze: " + missing + ": File not found\n");
+
+  const ToolRun passed = runTool({"check", good, "-"}, fileText(good));
+  EXPECT_EQ(passed.status, 0);
+  EXPECT_EQ(passed.output + passed.errors, "");
+  const ToolRun failed = runTool({"check", walled, good, noStart, missing});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.output, "");
+  EXPECT_EQ(failed.errors, "torvin-maze: " + walled +
+                               ": No way leads from the start to the exit\n"
+                               "torvin-maze: " +
+                               noStart + ": The maze has no start\ntorvin-maze: " + missing +
+                               ": File not found\n");
+  // No file is made when every maze is refused.
+  expectOneErrorLine(runTool({"info", missing, "-o", path("facts.txt")}), 1, "File not found");
+  EXPECT_FALSE(exists("facts.txt"));
+}
+
+// Quotes, backslashes and controls escaped, a broken byte replaced, whole characters kept.
+TEST(MazeFacts, NameTheirFileAsAJsonString) {
+  const std::string json =
+      factsAsJson(MazeFacts{3, 3, {}, {}, {}, 0}, "a\"b\\c\n\x1b\xc2\x9b\xff\xc3\xa9");
+  EXPECT_TRUE(json.starts_with(R"({"file":"a\"b\\c\u000a\u001b\u009b\ufffd)"
+                               "\xc3\xa9"
+                               R"(",)"))
+      << json;
 }
 
 // The picture's size in millimetres, from its width="..mm" or height="..mm".
@@ -237,6 +382,16 @@ TEST_F(MazeToolTest, EachFaultIsOneLineWithItsStatus) {
       {{"generate", "6"}, "", 2, "the level is 1 to 5, not \"6\""},
       {{"generate", "2", "0x10"}, "", 2, "the seed is a whole number"},
       {{"info", maze, "--way"}, "", 2, "--way is an option of svg alone"},
+      {{"check"}, "", 2, "usage: torvin-maze check FILE..."},
+      {{"check", maze, "--json"}, "", 2, "--json is an option of info alone"},
+      {{"check", maze, "-o", "checked.txt"}, "", 2, "check writes no output"},
+      {{"from-text", "--wall=##"}, "", 2, "--wall is one visible ASCII character or a space"},
+      {{"to-text", maze, "--open", "\t"}, "", 2, "--open is one visible ASCII character"},
+      {{"from-text", "--open=S"}, "", 2, "--open cannot be \"S\""},
+      {{"from-text", "--wall= "}, "", 2, "the wall and the open cell are both \" \""},
+      {{"from-text", "--wall"}, "", 2, "option --wall needs a character"},
+      {{"info", maze, "--open=."}, "", 2, "--wall and --open are options of from-text"},
+      {{"to-text", maze, "--border-gaps"}, "", 2, "--border-gaps is an option of from-text"},
       {{"decode", code, "-o"}, "", 2, "option -o needs a file name"},
       // The input.
       {{"info", "missing.mz"}, "", 1, "missing.mz: File not found"},
@@ -254,6 +409,32 @@ TEST_F(MazeToolTest, EachFaultIsOneLineWithItsStatus) {
   for (const auto& fault : cases) {
     SCOPED_TRACE(fault.arguments.empty() ? "(none)" : fault.arguments.front());
     expectOneErrorLine(runTool(fault.arguments, fault.input), fault.status, fault.message);
+  }
+}
+
+// A name or a word echoed in an error line cannot end the line or reach the terminal as a
+// control: such characters and broken bytes are escaped, and whole characters are kept.
+TEST_F(MazeToolTest, EchoedNamesAreEscaped) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string line;
+  } cases[] = {
+      {{"\x1b]0;title\x07\x1b[2J"},
+       R"(unknown command "\x1b]0;title\x07\x1b[2J" (see torvin-maze --help))"},
+      {{"info", "two\nlines\r.mz"}, R"(two\nlines\r.mz: File not found)"},
+      {{"info", "--\tcolour"}, R"(unknown option "--\tcolour" (see torvin-maze --help))"},
+      {{"generate",
+        "\xc2\x9b"
+        "2J"},
+       R"(the level is 1 to 5, not "\xc2\x9b2J" (see torvin-maze --help))"},
+      {{"to-text", "broken\xff\xc3.mz"}, R"(broken\xff\xc3.mz: File not found)"},
+      {{"svg", "caf\xc3\xa9 \xe8\xbf\xb7\xe5\xae\xab.mz"},
+       "caf\xc3\xa9 \xe8\xbf\xb7\xe5\xae\xab.mz: File not found"},
+  };
+  for (const auto& echoed : cases) {
+    SCOPED_TRACE(echoed.line);
+    const ToolRun run = runTool(echoed.arguments);
+    EXPECT_EQ(run.errors, "torvin-maze: " + echoed.line + "\n");
   }
 }
 
@@ -283,6 +464,27 @@ TEST_F(MazeToolTest, OutputIsWrittenWholeOnlyWhereAllowed) {
                      "not writing a maze file to a terminal");
   EXPECT_EQ(runTool({"decode", code, "-o", "-"}, "", true).output, file);
   EXPECT_EQ(runTool({"to-text", path("small.mz")}, "", true).output, kSmallGrid);
+}
+
+// As tools do: no folder is made for -o, and the null device and standard output are names
+// that take bytes as they come.
+TEST_F(MazeToolTest, OutputGoesOnlyWhereAFileOrAStreamCanBe) {
+  const std::string file = fileOfGrid(kSmallGrid);
+  const std::string code = runTool({"code", put("small.mz", file)}).output;
+  put("plain", "a file, not a folder");
+  expectOneErrorLine(runTool({"decode", code, "-o", path("missing/copy.mz")}), 1,
+                     "missing/copy.mz: No such file or directory");
+  expectOneErrorLine(runTool({"decode", code, "-f", "-o", path("missing/deeper/copy.mz")}), 1,
+                     "copy.mz: No such file or directory");
+  EXPECT_FALSE(exists("missing"));
+  expectOneErrorLine(runTool({"decode", code, "-o", path("plain/copy.mz")}), 1,
+                     "plain/copy.mz: Not a directory");
+
+  const ToolRun discarded = runTool({"decode", code, "-o", "/dev/null"});
+  EXPECT_EQ(discarded.status, 0) << discarded.errors;
+  EXPECT_TRUE(discarded.output.empty());
+  // Asked for by name, a maze file goes to standard output even where that is a terminal.
+  EXPECT_EQ(runTool({"decode", code, "-o", "/dev/stdout"}, "", true).output, file);
 }
 
 TEST_F(MazeToolTest, HostileInputIsRefusedWithoutAFile) {
@@ -321,7 +523,8 @@ TEST_F(MazeToolTest, HostileInputIsRefusedWithoutAFile) {
 TEST_F(MazeToolTest, HelpAndVersionGoToStandardOutput) {
   const ToolRun help = runTool({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* command : {"info", "code", "decode", "to-text", "from-text", "svg", "generate"})
+  for (const char* command :
+       {"info", "check", "code", "decode", "to-text", "from-text", "svg", "generate"})
     EXPECT_NE(help.output.find(std::string("\n  ") + command + " "), std::string::npos) << command;
   EXPECT_EQ(runTool({"info", "-h"}).output, help.output);
   EXPECT_EQ(runTool({"--version"}).output, "torvin-maze " TORVIN_VERSION "\n");

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "mazecode/share_code.h"
 #include "mazefile/maze_file.h"
+#include "support/pasted_codes.h"
 #include "support/saved_maze.h"
 #include "support/screen_text.h"
 #include "support/scripted_console.h"
@@ -38,7 +40,7 @@ std::string withChecksumChanged(std::string code) {
 }
 
 struct TypedLine {
-  const char* what;
+  std::string what;
   std::string line;
   std::string errorLine;  // "" when the line opens the code's maze
 };
@@ -83,12 +85,27 @@ INSTANTIATE_TEST_SUITE_P(
                                 "  Error! Maze code damaged (checksum does not match)!"},
                       TypedLine{"a code cut short", kCode.substr(0, 14),
                                 "  Error! Maze code cut short or damaged!"},
-                      TypedLine{"a link with a stray character", "#maze=" + kCode + "!",
-                                "  Error! Bad character in maze code (\"!\" at position " +
-                                    std::to_string(kCode.size() + 1) + ")!"},
+                      // The position counts in the line as typed.
+                      TypedLine{"a link with a stray character", "#maze=" + kCode + "*",
+                                "  Error! Bad character in maze code (\"*\" at position " +
+                                    std::to_string(kCode.size() + 7) + ")!"},
                       TypedLine{"a later version", "TM2-AAAA",
                                 "  Error! Unknown version of maze code (TM2)!"},
                       TypedLine{"no code and no file", "TM1", "  Error! File not found!"}));
+
+// What the decoder takes out of a pasted sentence or link, the prompt takes too.
+std::vector<TypedLine> pastedLines() {
+  std::vector<TypedLine> lines;
+  for (const testing::PastedCode& pasted : testing::pastedForms(kCode)) {
+    // The prompt's line holds no line breaks: a wrapped code is pasted as one line.
+    std::string line = pasted.text;
+    std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+    lines.push_back({pasted.what, line, ""});
+  }
+  return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasted, FilePromptCodeTest, ::testing::ValuesIn(pastedLines()));
 
 TEST_F(FilePromptCodeTest, AFileNamedLikeTheCodeWins) {
   const std::string other = testing::savedMazeFile(testing::randomMaze(5, 7, 4));
