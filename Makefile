@@ -123,6 +123,10 @@ fuzz-run-%:
 RELEASE_CONFIGURE = cmake -S . -B build-release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
   -DTORVIN_BENCH=ON $(WERROR)
 
+# For the targets that take BUILD_DIR=build-release, such as the page's tests in CI.
+build-release/CMakeCache.txt: | deps
+	$(RELEASE_CONFIGURE)
+
 bench: | deps
 	$(RELEASE_CONFIGURE)
 	cmake --build build-release -j $(JOBS) --target torvin_bench
@@ -257,7 +261,7 @@ bench-web: web
 	node bench/web_speed.mjs $(WEB_SITE)
 
 clean:
-	rm -rf build build-asan build-fuzz build-release build-debian build-libcxx build-windows \
+	rm -rf build build-asan build-fuzz build-release build-debian build-libcxx build-windows build-ci \
 	  build-web build-web-cmake
 
 FORCE:
