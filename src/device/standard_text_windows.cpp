@@ -18,8 +18,8 @@ int writeStandardText(StandardStream stream, std::string_view text) {
     // The console would read the bytes in its own code page, which need not be the program's.
     const std::wstring wide = wideText(text);
     DWORD written = 0;
-    const BOOL done = WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()),
-                                    &written, nullptr);
+    const BOOL done =
+        WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     return done && written == wide.size() ? 0 : EIO;
   }
   std::FILE* file = output ? stdout : stderr;
