@@ -1,9 +1,11 @@
 // The record every menu screen and menu loop works on, with its key navigation.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "screens/done.h"
+#include "screens/file_prompt.h"
 
 namespace torvin {
 
@@ -39,8 +41,23 @@ struct Menu {
   bool escaped = false;
 };
 
+// Where the program starts: at the main menu, or in a flow that the command line asks for.
+struct MenuStart {
+  enum class In {
+    MainMenu,
+    Game,    // the Custom Game's game of the maze
+    Editor,  // Load Maze's editor on the maze, or New Maze without one
+  };
+  In in = In::MainMenu;
+  std::optional<ChosenMaze> maze;
+};
+
 // The entry point's loop: the main menu, shown afresh each time it ends, until Exit. The
-// built-in games and the editor's saves take what they need of the surroundings.
-void runMainMenuUntilExit(Console& console, const Surroundings& surroundings);
+// built-in games and the editor's saves take what they need of the surroundings. A start in a
+// flow runs it first, as if its menu items had been chosen, so that its end leads where it
+// leads from the menus: a quit game to the New Game menu, a won game to the main menu, the
+// editor to the MZ Editor menu.
+void runMainMenuUntilExit(Console& console, const Surroundings& surroundings,
+                          const MenuStart& start = {});
 
 }  // namespace torvin

@@ -15,9 +15,11 @@ namespace {
 using ItemAction = std::function<Done()>;
 
 // A three-item menu: items 0 and 1 run an action, whose answer says whether to show this menu
-// again; item 2 goes back. Each showing starts afresh on the first item.
+// again; item 2 goes back. Each showing starts afresh on the first item. An opening action runs
+// before the first showing, its answer taken as an item's.
 Done runThreeItemMenu(Console& console, void (Menu::*draw)(), const ItemAction& first,
-                      const ItemAction& second) {
+                      const ItemAction& second, const ItemAction& opening = nullptr) {
+  if (opening && opening() == Done::UnwindToMainMenu) return Done::UnwindToMainMenu;
   Menu shown(console);
   for (;;) {
     shown.cursor = 0;
@@ -54,31 +56,49 @@ Done runDifficulty(Console& console, const Surroundings& surroundings) {
   }
 }
 
-Done runNewGameMenu(Console& console, const Surroundings& surroundings) {
+Done runNewGameMenu(Console& console, const Surroundings& surroundings, const MenuStart& start) {
+  ItemAction opening;
+  if (start.in == MenuStart::In::Game && start.maze) {
+    opening = [&] { return playChosenMaze(console, *start.maze); };
+  }
   return runThreeItemMenu(
       console, &Menu::drawNewGameMenu, [&] { return runDifficulty(console, surroundings); },
-      [&] { return runCustomGame(console, kVersionText); });
+      [&] { return runCustomGame(console, kVersionText); }, opening);
 }
 
-Done runEditorMenu(Console& console, const Surroundings& surroundings) {
+Done runEditorMenu(Console& console, const Surroundings& surroundings, const MenuStart& start) {
+  ItemAction opening;
+  if (start.in == MenuStart::In::Editor) {
+    opening = start.maze
+                  ? ItemAction{[&] { return editChosenMaze(console, *start.maze, surroundings); }}
+                  : ItemAction{[&] { return runNewMaze(console, surroundings); }};
+  }
   return runThreeItemMenu(
       console, &Menu::drawEditorMenu, [&] { return runNewMaze(console, surroundings); },
-      [&] { return runLoadMaze(console, kVersionText, surroundings); });
+      [&] { return runLoadMaze(console, kVersionText, surroundings); }, opening);
 }
 
 // Exit answers "show your menu again", which the entry point takes as the end.
-Done runMainMenu(Console& console, const Surroundings& surroundings) {
+Done runMainMenu(Console& console, const Surroundings& surroundings, const MenuStart& start) {
+  ItemAction opening;
+  if (start.in == MenuStart::In::Game) {
+    opening = [&] { return runNewGameMenu(console, surroundings, start); };
+  } else if (start.in == MenuStart::In::Editor) {
+    opening = [&] { return runEditorMenu(console, surroundings, start); };
+  }
   return runThreeItemMenu(
-      console, &Menu::drawMainMenu, [&] { return runNewGameMenu(console, surroundings); },
-      [&] { return runEditorMenu(console, surroundings); });
+      console, &Menu::drawMainMenu, [&] { return runNewGameMenu(console, surroundings, {}); },
+      [&] { return runEditorMenu(console, surroundings, {}); }, opening);
 }
 
 }  // namespace
 
-void runMainMenuUntilExit(Console& console, const Surroundings& surroundings) {
+void runMainMenuUntilExit(Console& console, const Surroundings& surroundings,
+                          const MenuStart& start) {
+  // The entry point has no menu of its own to show again: that answer ends the run.
+  if (runMainMenu(console, surroundings, start) == Done::ShowYourMenuAgain) return;
   for (;;) {
-    // The entry point has no menu of its own to show again: that answer ends the run.
-    if (runMainMenu(console, surroundings) == Done::ShowYourMenuAgain) return;
+    if (runMainMenu(console, surroundings, {}) == Done::ShowYourMenuAgain) return;
   }
 }
 

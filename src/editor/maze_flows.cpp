@@ -141,16 +141,19 @@ Done runNewMaze(Console& console, const Surroundings& surroundings) {
 
 Done runLoadMaze(Console& console, std::string_view version, const Surroundings& surroundings) {
   std::optional<ChosenMaze> chosen = askForMazeFile(console, version, acceptAnyMaze);
-  if (chosen) {
-    MazeEditor editor;
-    editor.setUpMaze(*chosen);
-    // A maze from a share code has no file of its own: its default name replaces nothing.
-    const std::string& folder = surroundings.saveFolder;
-    const DefaultName defaultName =
-        chosen->shared ? DefaultName{[&folder] { return freeSaveName(folder, kSharedMazeStem); }}
-                       : fixedName(kLoadedMazeDefaultName);
-    editAndSave(console, editor, ShowFileName::Yes, defaultName, surroundings);
-  }
+  if (!chosen) return Done::ShowYourMenuAgain;
+  return editChosenMaze(console, *chosen, surroundings);
+}
+
+Done editChosenMaze(Console& console, const ChosenMaze& chosen, const Surroundings& surroundings) {
+  MazeEditor editor;
+  editor.setUpMaze(chosen);
+  // A maze from a share code has no file of its own: its default name replaces nothing.
+  const std::string& folder = surroundings.saveFolder;
+  const DefaultName defaultName =
+      chosen.shared ? DefaultName{[&folder] { return freeSaveName(folder, kSharedMazeStem); }}
+                    : fixedName(kLoadedMazeDefaultName);
+  editAndSave(console, editor, ShowFileName::Yes, defaultName, surroundings);
   return Done::ShowYourMenuAgain;
 }
 

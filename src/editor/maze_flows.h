@@ -8,6 +8,7 @@
 namespace torvin {
 
 class Console;
+struct ChosenMaze;
 struct MazeEditor;
 struct Surroundings;
 
@@ -16,6 +17,9 @@ struct Surroundings;
 Done runNewMaze(Console& console, const Surroundings& surroundings);
 // Load Maze's file prompt shows the version under its first line.
 Done runLoadMaze(Console& console, std::string_view version, const Surroundings& surroundings);
+// Load Maze's editing of a maze chosen before it, as if chosen at its prompt: the same editor,
+// questions, default save name and answer.
+Done editChosenMaze(Console& console, const ChosenMaze& chosen, const Surroundings& surroundings);
 
 // One step of the edit loop: reads keys and mouse events until one that is an editor
 // command, applies it and returns without drawing.

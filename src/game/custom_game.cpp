@@ -14,8 +14,13 @@ namespace torvin {
 Done runCustomGame(Console& console, std::string_view version) {
   std::optional<ChosenMaze> chosen = askForMazeFile(console, version, unplayableReason);
   if (!chosen) return Done::ShowYourMenuAgain;
+  return playChosenMaze(console, std::move(*chosen));
+}
+
+Done playChosenMaze(Console& console, ChosenMaze chosen) {
   MazeGame game;
-  game.loadMaze(chosen->path, std::move(chosen->maze));  // the check above made it playable
+  // Nothing to play without a start or an exit: back to the menu, as if never chosen.
+  if (!game.loadMaze(chosen.path, std::move(chosen.maze))) return Done::ShowYourMenuAgain;
   return playGame(console, game) == GameEnd::Won ? Done::UnwindToMainMenu : Done::ShowYourMenuAgain;
 }
 

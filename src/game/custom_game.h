@@ -8,9 +8,14 @@
 namespace torvin {
 
 class Console;
+struct ChosenMaze;
 
 // "Show your menu again" when the player leaves without winning (an empty path or a
 // quit), so the New Game menu is shown again; "unwind to the main menu" after a win.
 Done runCustomGame(Console& console, std::string_view version);
+
+// The Custom Game's game of a maze chosen before it, as if chosen at its prompt, with the same
+// answers. A maze without a start or an exit is not played: the menu is shown again.
+Done playChosenMaze(Console& console, ChosenMaze chosen);
 
 }  // namespace torvin

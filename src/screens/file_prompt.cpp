@@ -35,23 +35,21 @@ void drawFilePrompt(Console& console, std::string_view version, std::string_view
   printRepeated(console, "  ", 6);
 }
 
-namespace {
+bool namesShareCode(const std::string& line) {
+  return looksLikeShareCode(line) && !isExistingFile(expandHome(line));
+}
 
-// The maze that a typed line names: the file of that path, or the maze in the share code
-// or link typed, when no file has that name.
-Result<ChosenMaze> mazeNamedBy(const std::string& line) {
-  const std::string path = expandHome(line);
-  if (looksLikeShareCode(line) && !isExistingFile(path)) {
+Result<ChosenMaze> openNamedMaze(const std::string& line) {
+  if (namesShareCode(line)) {
     Result<SharedMaze> shared = decodeShareCode(line);
     if (!shared.ok()) return shared.failure();
     return ChosenMaze{std::string(kSharedMazeName), std::move(shared).value().maze, true};
   }
+  const std::string path = expandHome(line);
   Result<Maze> read = readMazeFile(path);
   if (!read.ok()) return read.failure();
   return ChosenMaze{path, std::move(read).value()};
 }
-
-}  // namespace
 
 std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view version,
                                          const MazeCheck& check) {
@@ -61,7 +59,7 @@ std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view vers
     const std::string line =
         console.readLine(LineKind::Path, pathCompleter(listFolder, homeFolder()));
     if (line.empty()) return std::nullopt;
-    Result<ChosenMaze> chosen = mazeNamedBy(line);
+    Result<ChosenMaze> chosen = openNamedMaze(line);
     const Result<> usable = chosen.ok() ? check(chosen.value().maze) : chosen.failure();
     if (usable.ok()) return std::move(chosen).value();
     error = usable.reason();

@@ -29,11 +29,18 @@ struct ChosenMaze {
 // Whether a maze that was read can be used here; the failure says why not.
 using MazeCheck = std::function<Result<>(const Maze&)>;
 
+// Whether a line names the maze in a share code or a link to one (see mazecode/share_code.h),
+// sound or not, rather than a file: no file has that very name.
+bool namesShareCode(const std::string& line);
+
+// The maze that a line names, as the prompt opens what is typed there: the file of that path (a
+// leading "~/" meaning the home folder), or the maze in the share code or link. The failure
+// says why not, in the words of the prompt's error line.
+Result<ChosenMaze> openNamedMaze(const std::string& line);
+
 // Asks until a typed path opens, reads as a maze and passes check; each failure
-// shows the prompt again with its error line. Tab completes the path, and a leading "~/"
-// means the home folder. A share code or a link to one (see mazecode/share_code.h) opens the
-// maze it holds, unless a file has that very name; a code that does not decode shows why.
-// Nothing when the line is empty.
+// shows the prompt again with its error line. Tab completes the path; the line is opened as
+// openNamedMaze opens it. Nothing when the line is empty.
 std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view version,
                                          const MazeCheck& check);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/menu.h"
+#include "mazefile/maze_file.h"
 #include "support/screen_text.h"
 #include "support/scripted_console.h"
 #include "support/test_surroundings.h"
@@ -19,9 +20,10 @@ struct Session {
   bool exited = false;
 };
 
-Session runProgram(const std::string& keys) {
+Session runProgram(const std::string& keys, const MenuStart& start = {}) {
   ScriptedConsole s(keys);
-  bool ranOut = s.run([&] { runMainMenuUntilExit(s.console(), testing::testSurroundings()); });
+  bool ranOut =
+      s.run([&] { runMainMenuUntilExit(s.console(), testing::testSurroundings(), start); });
   return {s.frames(), !ranOut};
 }
 
@@ -75,6 +77,48 @@ TEST(MenuFlowsTest, EscapeInAMenuOnlyMovesTheBox) {
   Session s = runProgram("\x1b[B\r\x1b");
   EXPECT_EQ(columnOf(title(s.frames.back()), "ＭＺ  ＥＤＩＴＯＲ"), 32);
   EXPECT_EQ(boxLine(s.frames.back()), 21);
+}
+
+// A start in a flow shows the flow's screen first, and its end leads where it leads from the
+// menus; Exit then ends the program as ever.
+TEST(MenuFlowsTest, AStartInAFlowEndsWhereTheMenusWouldLead) {
+  // 5 x 5: the start on the left of row 1, the exit on the right of row 3.
+  const ChosenMaze small{"maps/small.mz", decodeMaze("1 1 5 5\n15#0311130111110415").value()};
+  const std::string win = "\x1b[C\x1b[C\x1b[C\x1b[B\x1b[B\x1b[C\r";
+  const struct {
+    const char* what;
+    MenuStart::In in;
+    bool withMaze;
+    std::string keys;
+    const char* firstShows;
+    const char* thenTitle;
+  } cases[] = {
+      {"a game quit", MenuStart::In::Game, true, "\x1by", "Total Moves: 0", "ＮＥＷ  ＧＡＭＥ"},
+      {"a game won", MenuStart::In::Game, true, win, "Total Moves: 0", "ＴＯＲＶＩＮ"},
+      {"an edited maze", MenuStart::In::Editor, true, "\x1byn", "File Name: small.mz",
+       "ＭＺ  ＥＤＩＴＯＲ"},
+      {"a new maze", MenuStart::In::Editor, false, "\x1by", "Maze Size: [3] by 3",
+       "ＭＺ  ＥＤＩＴＯＲ"},
+  };
+  for (const auto& c : cases) {
+    MenuStart start;
+    start.in = c.in;
+    if (c.withMaze) start.maze = small;
+    // Then Go Back (Escape, Enter) where a menu but the main menu follows, and Exit.
+    const bool inMainMenu = std::string(c.thenTitle) == "ＴＯＲＶＩＮ";
+    const std::string leave = inMainMenu ? "" : "\x1b\r";
+    const Session s = runProgram(c.keys + leave + "\x1b\r", start);
+    EXPECT_TRUE(s.exited) << c.what;
+    ASSERT_GE(s.frames.size(), 4u) << c.what;
+    EXPECT_NE(s.frames.front().find(c.firstShows), std::string::npos) << c.what;
+    // The menu that follows, with the box on its first item, before any key acts on it.
+    std::size_t first = 0;
+    while (first < s.frames.size() && columnOf(title(s.frames[first]), c.thenTitle) < 0)
+      ++first;
+    ASSERT_LT(first, s.frames.size()) << c.what;
+    EXPECT_EQ(boxLine(s.frames[first]), 13) << c.what;
+    EXPECT_GE(columnOf(title(s.frames.back()), "ＴＯＲＶＩＮ"), 0) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The AppStream metainfo passes appstreamcli's checks, pedantic ones included, and lists the game
-# as software centres should: named after its id, launched by the desktop entry, in the games.
+# as software centres should: named after its id, launched by the desktop entry, in the games,
+# opening the file type that the desktop entry opens.
 source "$(dirname "$0")/lib.sh"
 METAINFO=${1:?usage: $0 path/to/id.metainfo.xml path/to/torvin.desktop}
 ENTRY=${2:?usage: $0 path/to/id.metainfo.xml path/to/torvin.desktop}
@@ -16,6 +17,9 @@ grep -q "<launchable type=\"desktop-id\">$(basename "$ENTRY")</launchable>" "$ME
   fail "the launchable is not $(basename "$ENTRY")"
 for category in Game LogicGame; do
   grep -q "<category>$category</category>" "$METAINFO" || fail "not in the category $category"
+done
+for type in $(sed -n 's/^MimeType=//p' "$ENTRY" | tr ';' ' '); do
+  grep -q "<mediatype>$type</mediatype>" "$METAINFO" || fail "$type is not among the media types"
 done
 grep -q '<project_license>MIT</project_license>' "$METAINFO" || fail "the licence is not MIT"
 grep -q '<content_rating type="oars-1.1"' "$METAINFO" || fail "no content rating"
