@@ -34,7 +34,7 @@ MazeWindow windowOf(const MazeEditor& editor) {
 
 std::optional<int> MazeEditor::cellAt(int screenColumn, int screenRow) const {
   // Below the blank line and the size and location lines.
-  return windowOf(*this).cellAt(editorGeometry(Layout{}), screenColumn, screenRow);
+  return windowOf(*this).cellAt(editorGeometry(kClassicLayout), screenColumn, screenRow);
 }
 
 void drawEditor(Console& console, const MazeEditor& editor, ShowFileName showFileName) {

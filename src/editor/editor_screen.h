@@ -9,7 +9,7 @@ class Console;
 struct MazeEditor;
 
 // The widest file name on the size line.
-inline constexpr int kEditorNameColumns = editorGeometry(Layout{}).nameColumns;
+inline constexpr int kEditorNameColumns = editorGeometry(kClassicLayout).nameColumns;
 
 // Only a maze loaded from a file has a name to show.
 enum class ShowFileName : bool { No, Yes };

@@ -17,8 +17,8 @@ struct BorderCells;
 struct MouseEvent;
 struct ChosenMaze;
 
-inline constexpr int kEditorWindowRows = editorGeometry(Layout{}).rows;
-inline constexpr int kEditorWindowColumns = editorGeometry(Layout{}).columns;
+inline constexpr int kEditorWindowRows = editorGeometry(kClassicLayout).rows;
+inline constexpr int kEditorWindowColumns = editorGeometry(kClassicLayout).columns;
 
 inline constexpr int kNoCell = -1;
 

@@ -9,7 +9,7 @@ class Console;
 struct MazeGame;
 
 // Width in columns that a file name may take in the side panel, ellipsis included.
-inline constexpr int kGameNameColumns = gameGeometry(Layout{}).nameColumns;
+inline constexpr int kGameNameColumns = gameGeometry(kClassicLayout).nameColumns;
 
 // Clears the console and draws the whole game screen; after Escape it ends with the
 // quit question.

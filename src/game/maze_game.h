@@ -12,7 +12,8 @@
 
 namespace torvin {
 
-inline constexpr int kGameWindow = gameGeometry(Layout{}).rows;  // the game shows 19 x 19 cells
+inline constexpr int kGameWindow =
+    gameGeometry(kClassicLayout).rows;  // the game shows 19 x 19 cells
 
 // Plain state: keys change it, and the game screen draws it on a console of its own.
 struct MazeGame {

@@ -24,6 +24,10 @@ struct Layout {
   TerminalSize size = kClassicSize;  // for Classic, 80 x 24 even where the size is unknown
 };
 
+// The screens as they are at 80 x 24, and wherever the size is unknown.
+inline constexpr Layout kClassicLayout{};
+
+// The layout for a terminal of this size, or of a size the terminal does not tell.
 constexpr Layout layoutFor(std::optional<TerminalSize> size) {
   if (!size || *size == kClassicSize) return {};
   if (size->columns < kSmallestLayout.columns || size->rows < kSmallestLayout.rows) {
