@@ -2,7 +2,7 @@
 #include <array>
 
 #include "app/menu.h"
-#include "screens/prompts.h"
+#include "screens/frame.h"
 #include "terminal/console.h"
 
 namespace torvin {
@@ -24,26 +24,26 @@ struct VerticalMenuLayout {
 
 // A label never moves when the highlight does: only its frame comes and goes.
 void drawVerticalMenu(Menu& menu, const VerticalMenuLayout& layout) {
-  Console& console = menu.console;
-  console.clearScreen();
+  Frame frame(menu.console.rendition());
   menu.itemCount = 3;
-  console.print("\n  ");
-  console.print(menu.version);
-  printRepeated(console, "\n", 5);
-  printRepeated(console, "  ", layout.titleIndent);
-  console.print(layout.title);
-  printRepeated(console, "\n", 5);
+  frame.print("\n  ");
+  frame.print(menu.version);
+  frame.printRepeated("\n", 5);
+  frame.printRepeated("  ", layout.titleIndent);
+  frame.print(layout.title);
+  frame.printRepeated("\n", 5);
   for (int i = 0; i < 3; ++i) {
     bool highlighted = menu.cursor == i;
-    printRepeated(console, "  ", layout.boxIndent);
-    if (highlighted) console.print(layout.boxTop);
-    console.print("\n");
-    printRepeated(console, "  ", layout.boxIndent);
-    console.print(highlighted ? layout.items[i].boxed : layout.items[i].plain);
-    printRepeated(console, "  ", layout.boxIndent);
-    if (highlighted) console.print(layout.boxBottom);
-    console.print(i < 2 ? "\n\n" : "\n  ");
+    frame.printRepeated("  ", layout.boxIndent);
+    if (highlighted) frame.print(layout.boxTop);
+    frame.print("\n");
+    frame.printRepeated("  ", layout.boxIndent);
+    frame.print(highlighted ? layout.items[i].boxed : layout.items[i].plain);
+    frame.printRepeated("  ", layout.boxIndent);
+    if (highlighted) frame.print(layout.boxBottom);
+    frame.print(i < 2 ? "\n\n" : "\n  ");
   }
+  showFrame(menu.console, frame);
 }
 
 const VerticalMenuLayout kMainMenu{17,
@@ -94,22 +94,23 @@ void Menu::drawEditorMenu() {
 }
 
 void Menu::drawDifficulty() {
-  console.clearScreen();
+  Frame frame(console.rendition());
   itemCount = 5;
-  console.print("\n  ");
-  console.print(version);
-  printRepeated(console, "\n", 5);
-  printRepeated(console, "  ", 15);
-  console.print("ＤＩＦＦＩＣＵＬＴＹ\n");
-  printRepeated(console, "\n", 8);
-  printRepeated(console, " ", 8 * cursor + 21);
-  console.print("┌─┐\n");
-  printRepeated(console, " ", 21);
-  console.print(kLevelLines[cursor]);
-  printRepeated(console, " ", 8 * cursor + 21);
-  console.print("└─┘\n");
-  printRepeated(console, "\n", 5);
-  console.print("  ");
+  frame.print("\n  ");
+  frame.print(version);
+  frame.printRepeated("\n", 5);
+  frame.printRepeated("  ", 15);
+  frame.print("ＤＩＦＦＩＣＵＬＴＹ\n");
+  frame.printRepeated("\n", 8);
+  frame.printRepeated(" ", 8 * cursor + 21);
+  frame.print("┌─┐\n");
+  frame.printRepeated(" ", 21);
+  frame.print(kLevelLines[cursor]);
+  frame.printRepeated(" ", 8 * cursor + 21);
+  frame.print("└─┘\n");
+  frame.printRepeated("\n", 5);
+  frame.print("  ");
+  showFrame(console, frame);
 }
 
 }  // namespace torvin

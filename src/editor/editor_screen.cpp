@@ -3,6 +3,8 @@
 
 #include "editor/maze_editor.h"
 #include "maze/maze.h"
+#include "screens/frame.h"
+#include "screens/layout.h"
 #include "screens/maze_window.h"
 #include "terminal/console.h"
 #include "text/display_name.h"
@@ -10,10 +12,6 @@
 namespace torvin {
 
 namespace {
-
-// The screen row of the window's top frame, counted from 0: below the blank line and the
-// size and location lines.
-constexpr int kFrameRow = 3;
 
 const char* cellGlyph(char code, bool underCursor) {
   switch (code) {
@@ -35,34 +33,36 @@ MazeWindow windowOf(const MazeEditor& editor) {
 }  // namespace
 
 std::optional<int> MazeEditor::cellAt(int screenColumn, int screenRow) const {
-  return windowOf(*this).cellAt(kFrameRow, screenColumn, screenRow);
+  // Below the blank line and the size and location lines.
+  return windowOf(*this).cellAt(editorGeometry(kClassicLayout), screenColumn, screenRow);
 }
 
 void drawEditor(Console& console, const MazeEditor& editor, ShowFileName showFileName) {
-  console.clearScreen();
-  console.printf("\n  Maze Size: %d by %d", editor.rows, editor.columns);
-  console.print("\t\t\t");
+  Frame frame(console.rendition());
+  frame.printf("\n  Maze Size: %d by %d", editor.rows, editor.columns);
+  frame.print("\t\t\t");
   if (showFileName == ShowFileName::Yes) {
-    console.print("File Name: ");
-    console.printRaw(displayName(editor.path, kEditorNameColumns, console.rendition()));
+    frame.print("File Name: ");
+    frame.printRaw(displayName(editor.path, kEditorNameColumns, frame.rendition()));
   }
-  console.printf("\n  Location: X= %d, Y= %d\n", editor.cursor % editor.columns,
-                 editor.cursor / editor.columns);
+  frame.printf("\n  Location: X= %d, Y= %d\n", editor.cursor % editor.columns,
+               editor.cursor / editor.columns);
   windowOf(editor).draw(
-      console,
+      frame,
       [&editor](int cell) {
         return cellGlyph(editor.grid[static_cast<std::size_t>(cell)], cell == editor.cursor);
       },
       "", nullptr, editor.fastMode ? " Ｒ" : "   ");
   if (editor.escaped) {
-    console.print("\n  Quit to Menu? (y/n) ");
+    frame.print("\n  Quit to Menu? (y/n) ");
   } else if (editor.history.forgotForMemory()) {
-    console.print("\n  Undo memory full: the oldest changes can no longer be undone");
+    frame.print("\n  Undo memory full: the oldest changes can no longer be undone");
   } else {
-    console.print("\n  ");
+    frame.print("\n  ");
   }
   // The mouse works on the screen itself, never at its question.
-  console.reportMouse(!editor.escaped);
+  frame.reportMouse(!editor.escaped);
+  showFrame(console, frame);
 }
 
 }  // namespace torvin

@@ -1,12 +1,15 @@
 // The editor screen: size and location lines, the framed 17 x 35 window with its cursor and arrows.
 #pragma once
 
+#include "screens/layout.h"
+
 namespace torvin {
 
 class Console;
 struct MazeEditor;
 
-inline constexpr int kEditorNameColumns = 27;  // widest file name on the size line
+// The widest file name on the size line.
+inline constexpr int kEditorNameColumns = editorGeometry(kClassicLayout).nameColumns;
 
 // Only a maze loaded from a file has a name to show.
 enum class ShowFileName : bool { No, Yes };

@@ -9,6 +9,7 @@
 #include "editor/edit_history.h"
 #include "editor/placement.h"
 #include "maze/viewport.h"
+#include "screens/layout.h"
 
 namespace torvin {
 
@@ -16,8 +17,8 @@ struct BorderCells;
 struct MouseEvent;
 struct ChosenMaze;
 
-inline constexpr int kEditorWindowRows = 17;
-inline constexpr int kEditorWindowColumns = 35;
+inline constexpr int kEditorWindowRows = editorGeometry(kClassicLayout).rows;
+inline constexpr int kEditorWindowColumns = editorGeometry(kClassicLayout).columns;
 
 inline constexpr int kNoCell = -1;
 

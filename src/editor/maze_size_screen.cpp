@@ -6,8 +6,8 @@
 #include "editor/maze_editor.h"
 #include "keys/key_codes.h"
 #include "maze/maze.h"
+#include "screens/frame.h"
 #include "screens/maze_window.h"
-#include "screens/prompts.h"
 #include "terminal/console.h"
 
 namespace torvin {
@@ -17,24 +17,25 @@ namespace {
 constexpr int kSizeItems = 2;
 constexpr int kBracketStep = 10;
 
-void printNumber(Console& console, int number, bool selected) {
-  if (selected) console.print("[");
-  console.printf("%d", number);
-  if (selected) console.print("]");
+void printNumber(Frame& frame, int number, bool selected) {
+  if (selected) frame.print("[");
+  frame.printf("%d", number);
+  if (selected) frame.print("]");
 }
 
 }  // namespace
 
 void drawMazeSize(Console& console, const SizeMenu& menu, int rows, int columns) {
-  console.clearScreen();
-  console.print("\n  Maze Size: ");
-  printNumber(console, rows, menu.cursor == 0);
-  console.print(" by ");
-  printNumber(console, columns, menu.cursor == 1);
-  printRepeated(console, "\n", 2);
-  const MazeWindow frame(0, 0, Viewport(kEditorWindowRows, kEditorWindowColumns), ScrollFlags{});
-  frame.draw(console, nullptr, "", nullptr, "   ");
-  console.print(menu.escaped ? "\n  Quit to Menu? (y/n) " : "\n  ");
+  Frame frame(console.rendition());
+  frame.print("\n  Maze Size: ");
+  printNumber(frame, rows, menu.cursor == 0);
+  frame.print(" by ");
+  printNumber(frame, columns, menu.cursor == 1);
+  frame.printRepeated("\n", 2);
+  const MazeWindow window(0, 0, Viewport(kEditorWindowRows, kEditorWindowColumns), ScrollFlags{});
+  window.draw(frame, nullptr, "", nullptr, "   ");
+  frame.print(menu.escaped ? "\n  Quit to Menu? (y/n) " : "\n  ");
+  showFrame(console, frame);
 }
 
 bool SizeMenu::applyKey(int key, int& rows, int& columns) {

@@ -2,6 +2,7 @@
 #include "game/game_screen.h"
 
 #include "game/maze_game.h"
+#include "screens/frame.h"
 #include "screens/maze_window.h"
 #include "terminal/console.h"
 #include "text/display_name.h"
@@ -17,23 +18,23 @@ const char* cellGlyph(char cell) {
 }
 
 // Beside the upper window lines, after the right frame.
-void drawPanel(Console& console, const MazeGame& game, int line) {
+void drawPanel(Frame& frame, const MazeGame& game, int line) {
   switch (line) {
     case 0:
-      console.print("  E-mail: see README");
+      frame.print("  E-mail: see README");
       break;
     case 2:
-      console.print("  File Name: ");
-      console.printRaw(displayName(game.source, kGameNameColumns, console.rendition()));
+      frame.print("  File Name: ");
+      frame.printRaw(displayName(game.source, kGameNameColumns, frame.rendition()));
       break;
     case 4:
-      console.printf("  Maze Size: %d by %d", game.rows, game.columns);
+      frame.printf("  Maze Size: %d by %d", game.rows, game.columns);
       break;
     case 5:
-      console.printf("  Location: X= %d, Y= %d", game.playerColumn(), game.playerRow());
+      frame.printf("  Location: X= %d, Y= %d", game.playerColumn(), game.playerRow());
       break;
     case 6:
-      console.printf("  Total Moves: %d", game.moves);
+      frame.printf("  Total Moves: %d", game.moves);
       break;
     default:
       break;
@@ -43,13 +44,14 @@ void drawPanel(Console& console, const MazeGame& game, int line) {
 }  // namespace
 
 void drawGame(Console& console, const MazeGame& game) {
-  console.clearScreen();
-  console.print("\n\n");
+  Frame frame(console.rendition());
+  frame.print("\n\n");
   const MazeWindow window(game.rows, game.columns, game.viewport, game.scrollFlags);
   window.draw(
-      console, [&game](int cell) { return cellGlyph(game.grid[static_cast<std::size_t>(cell)]); },
-      "  Developer: The TORVIN team", [&](int line) { drawPanel(console, game, line); }, "   ");
-  if (game.escaped) console.print("  Quit to Menu? (y/n) ");
+      frame, [&game](int cell) { return cellGlyph(game.grid[static_cast<std::size_t>(cell)]); },
+      "  Developer: The TORVIN team", [&](int line) { drawPanel(frame, game, line); }, "   ");
+  if (game.escaped) frame.print("  Quit to Menu? (y/n) ");
+  showFrame(console, frame);
 }
 
 }  // namespace torvin

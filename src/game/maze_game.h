@@ -8,10 +8,12 @@
 
 #include "maze/maze.h"
 #include "maze/viewport.h"
+#include "screens/layout.h"
 
 namespace torvin {
 
-inline constexpr int kGameWindow = 19;  // the game shows 19 x 19 cells
+inline constexpr int kGameWindow =
+    gameGeometry(kClassicLayout).rows;  // the game shows 19 x 19 cells
 
 // Plain state: keys change it, and the game screen draws it on a console of its own.
 struct MazeGame {

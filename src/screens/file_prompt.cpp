@@ -6,33 +6,34 @@
 #include "files/home_folder.h"
 #include "mazecode/share_code.h"
 #include "mazefile/maze_file.h"
+#include "screens/frame.h"
 #include "screens/path_completion.h"
-#include "screens/prompts.h"
 #include "terminal/console.h"
 
 namespace torvin {
 
 void drawFilePrompt(Console& console, std::string_view version, std::string_view error) {
-  console.clearScreen();
-  console.print("\n  ");
-  console.print(version);
+  Frame frame(console.rendition());
+  frame.print("\n  ");
+  frame.print(version);
   if (error.empty()) {
-    printRepeated(console, "\n", 3);
+    frame.printRepeated("\n", 3);
   } else {
-    console.print("\n\n  Error! ");
-    console.print(error);
-    console.print("!\n");
+    frame.print("\n\n  Error! ");
+    frame.print(error);
+    frame.print("!\n");
   }
-  printRepeated(console, "\n", 2);
-  printRepeated(console, "  ", 10);
-  console.print("ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ\n");
-  printRepeated(console, "\n", 7);
-  printRepeated(console, "  ", 8);
-  console.print("If You Type Nothing, then Go Back to Before Menu.\n");
-  printRepeated(console, "  ", 5);
-  printRepeated(console, "─", 30);
-  console.print("\n");
-  printRepeated(console, "  ", 6);
+  frame.printRepeated("\n", 2);
+  frame.printRepeated("  ", 10);
+  frame.print("ＴＹＰＥ  Ａ  ＲＯＵＴＥ  ＯＦ  ＦＩＬＥ\n");
+  frame.printRepeated("\n", 7);
+  frame.printRepeated("  ", 8);
+  frame.print("If You Type Nothing, then Go Back to Before Menu.\n");
+  frame.printRepeated("  ", 5);
+  frame.printRepeated("─", 30);
+  frame.print("\n");
+  frame.printRepeated("  ", 6);
+  showFrame(console, frame);
 }
 
 bool namesShareCode(const std::string& line) {

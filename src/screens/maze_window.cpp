@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "terminal/console.h"
+#include "screens/frame.h"
+#include "screens/layout.h"
 
 namespace torvin {
 
@@ -12,8 +13,7 @@ namespace {
 
 constexpr const char* kBlankCell = "  ";
 // Every glyph takes two columns in every rendition, so the cells follow at two columns
-// each from the screen column right of "   │".
-constexpr int kFirstCellColumn = 5;
+// each from the screen column right of the left frame.
 constexpr int kCellWidth = 2;
 
 void appendRepeated(std::string& text, const char* piece, int count) {
@@ -64,7 +64,7 @@ void MazeWindow::appendLine(std::string& text, const CellGlyph& glyph, int line,
   offset += mazeColumns_;
 }
 
-void MazeWindow::draw(Console& console, const CellGlyph& glyph, std::string_view besideTopFrame,
+void MazeWindow::draw(Frame& frame, const CellGlyph& glyph, std::string_view besideTopFrame,
                       const SidePanel& panel, std::string_view beforeBottomFrame) const {
   std::string text;
   appendFrame(text, "   ┌", viewport_.top > 0, "△", "┐");
@@ -77,7 +77,7 @@ void MazeWindow::draw(Console& console, const CellGlyph& glyph, std::string_view
     appendLine(text, glyph, line, offset);
     text += middle && viewport_.right < mazeColumns_ - 1 ? "▷" : "│";
     if (panel) {
-      console.print(text);
+      frame.print(text);
       text.clear();
       panel(line);
     }
@@ -85,15 +85,17 @@ void MazeWindow::draw(Console& console, const CellGlyph& glyph, std::string_view
   }
   text += beforeBottomFrame;
   appendFrame(text, "└", viewport_.bottom < mazeRows_ - 1, "▽", "┘");
-  console.print(text);
+  frame.print(text);
 }
 
 // The inverse of draw: lines before the maze's first row and cells of the margins are
 // blank, and a scrolled window starts at top and left.
-std::optional<int> MazeWindow::cellAt(int frameRow, int screenColumn, int screenRow) const {
-  if (screenColumn < kFirstCellColumn) return std::nullopt;
-  const int line = screenRow - frameRow - 1;
-  const int place = (screenColumn - kFirstCellColumn) / kCellWidth;
+std::optional<int> MazeWindow::cellAt(const WindowGeometry& geometry, int screenColumn,
+                                      int screenRow) const {
+  const int firstCellColumn = geometry.firstCellColumn();
+  if (screenColumn < firstCellColumn) return std::nullopt;
+  const int line = screenRow - geometry.frameRow - 1;
+  const int place = (screenColumn - firstCellColumn) / kCellWidth;
   if (line < 0 || line >= windowRows() || place >= windowColumns()) return std::nullopt;
   const int row = line - centringMargin(mazeRows_, windowRows()) + viewport_.top;
   const int column = place - centringMargin(mazeColumns_, windowColumns()) + viewport_.left;

@@ -10,7 +10,8 @@
 
 namespace torvin {
 
-class Console;
+class Frame;
+struct WindowGeometry;
 
 // The glyph of the maze cell at a cell index, as the program writes its text.
 using CellGlyph = std::function<const char*(int cell)>;
@@ -30,12 +31,12 @@ class MazeWindow {
   // The top frame with `besideTopFrame` after it, the window lines with their side panel (if
   // any), then `beforeBottomFrame` (three columns) and the bottom frame, whose line is not
   // ended.
-  void draw(Console& console, const CellGlyph& glyph, std::string_view besideTopFrame,
+  void draw(Frame& frame, const CellGlyph& glyph, std::string_view besideTopFrame,
             const SidePanel& panel, std::string_view beforeBottomFrame) const;
 
-  // The maze cell drawn at a screen position (column and row from 0) when the top frame is
-  // on screen row `frameRow`; nothing for a frame, a blank and every place off the window.
-  std::optional<int> cellAt(int frameRow, int screenColumn, int screenRow) const;
+  // The maze cell drawn at a screen position (column and row from 0) when the window stands
+  // where `geometry` places it; nothing for a frame, a blank and every place off the window.
+  std::optional<int> cellAt(const WindowGeometry& geometry, int screenColumn, int screenRow) const;
 
  private:
   int windowRows() const { return viewport_.windowRows(); }

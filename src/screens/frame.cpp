@@ -1,0 +1,68 @@
+// The text of one screen as a draw function writes it, line by line, before it is shown.
+#include "screens/frame.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "terminal/console.h"
+#include "text/character_width.h"
+#include "text/glyphs.h"
+
+namespace torvin {
+
+namespace {
+
+constexpr int kTabStop = 8;
+
+}  // namespace
+
+void Frame::print(std::string_view text) {
+  appendRendered(bytes_, text, rendition_);
+  advance(text);
+}
+
+void Frame::printf(const char* format, ...) {
+  char buffer[512];
+  va_list arguments;
+  va_start(arguments, format);
+  const int length = std::vsnprintf(buffer, sizeof buffer, format, arguments);
+  va_end(arguments);
+  if (length < 0) return;
+  print(std::string_view(buffer, std::min<std::size_t>(length, sizeof buffer - 1)));
+}
+
+void Frame::printRepeated(std::string_view text, int count) {
+  for (int i = 0; i < count; ++i)
+    print(text);
+}
+
+void Frame::printRaw(std::string_view bytes) {
+  bytes_.append(bytes);
+  column_ += textColumns(bytes, rendition_);
+}
+
+// Every glyph of the program's text takes two columns in every rendition.
+void Frame::advance(std::string_view utf8) {
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\n') {
+      ++row_;
+      column_ = 0;
+    } else if (byte == '\t') {
+      column_ = (column_ / kTabStop + 1) * kTabStop;
+    } else if (byte < 0x80) {
+      ++column_;
+    } else if ((byte & 0xC0) != 0x80) {
+      column_ += 2;  // the first byte of a glyph; the bytes that go on with it add nothing
+    }
+  }
+}
+
+void showFrame(Console& console, const Frame& frame) {
+  console.clearScreen();
+  console.printRaw(frame.bytes());
+  if (frame.mouse()) console.reportMouse(*frame.mouse());
+}
+
+}  // namespace torvin

@@ -1,0 +1,90 @@
+// A screen's text as draw functions write it: the console's bytes, and where the cursor ends.
+#include "screens/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/scripted_terminal.h"
+#include "terminal/console.h"
+#include "text/rendition.h"
+
+namespace torvin {
+namespace {
+
+using testing::ScriptedTerminal;
+
+// The same pieces printed straight to a console and into a frame that is then shown.
+TEST(FrameTest, ShownFrameWritesWhatTheConsoleWouldHavePrinted) {
+  for (Rendition rendition : {Rendition::Cp949, Rendition::Utf8Narrow, Rendition::Utf8Wide}) {
+    ScriptedTerminal direct;
+    ScriptedTerminal framed;
+    {
+      Console console(direct.device(), rendition);
+      console.clearScreen();
+      console.print("\n  Maze Size: 5 by 7\t\t\t");
+      console.printRaw("na\xc3\xafve.mz");
+      console.printf("\n   ┌%s△┐ %d", "──", 12);
+      console.print("  ");
+      console.print("  ");
+      console.flush();
+    }
+    {
+      Console console(framed.device(), rendition);
+      Frame frame(console.rendition());
+      frame.print("\n  Maze Size: 5 by 7\t\t\t");
+      frame.printRaw("na\xc3\xafve.mz");
+      frame.printf("\n   ┌%s△┐ %d", "──", 12);
+      frame.printRepeated("  ", 2);
+      frame.printRepeated("x", 0);
+      showFrame(console, frame);
+      console.flush();
+    }
+    EXPECT_EQ(framed.shown(), direct.shown()) << static_cast<int>(rendition);
+  }
+}
+
+// Columns as the terminal counts them: one for ASCII, two for a glyph, tabs to the next stop,
+// a raw name by its characters' widths.
+TEST(FrameTest, CursorEndsWhereTheTextLeavesIt) {
+  struct Row {
+    const char* text;
+    const char* raw;  // printed after text
+    int row, column;
+  };
+  const Row rows[] = {
+      {"", "", 0, 0},
+      {"  Type a File Name: ", "", 0, 20},
+      {"\n\n  ", "", 2, 2},
+      {"   ┌──△┐", "", 0, 13},
+      {"  Maze Size: 5 by 7\t\t\t", "", 0, 40},
+      {"\tab\t", "", 0, 16},
+      {"  File Name: ", "na\xc3\xafve.mz", 0, 21},
+      {"  Quit to Menu? (y/n) y\n  ", "", 1, 2},
+  };
+  for (const Row& row : rows) {
+    Frame frame(Rendition::Utf8Narrow);
+    frame.print(row.text);
+    frame.printRaw(row.raw);
+    EXPECT_EQ(frame.row(), row.row) << row.text;
+    EXPECT_EQ(frame.column(), row.column) << row.text;
+  }
+}
+
+TEST(FrameTest, TheMouseChangesOnlyForAFrameThatAsks) {
+  ScriptedTerminal terminal("", true);
+  Console console(terminal.device(), Rendition::Utf8Narrow);
+  Frame asks(console.rendition());
+  asks.reportMouse(true);
+  showFrame(console, asks);
+  EXPECT_TRUE(console.reportingMouse());
+  showFrame(console, Frame(console.rendition()));
+  EXPECT_TRUE(console.reportingMouse());
+  Frame refuses(console.rendition());
+  refuses.reportMouse(false);
+  showFrame(console, refuses);
+  EXPECT_FALSE(console.reportingMouse());
+}
+
+}  // namespace
+}  // namespace torvin
