@@ -83,12 +83,18 @@ check: format-check $(BUILD_DIR)/torvin
 layers: $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --target layers
 
+# The sanitizer and fuzzing builds, which no one installs, compile a room's files a few to a
+# unit: each file parsed the same headers again, half of such a build's work. So the names a
+# file keeps to itself (in its unnamed namespace, or static) differ within its room; the
+# builds that users make compile every file alone.
+CHECK_BUILD_UNITS := -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8
+
 unit: $(BUILD_DIR)/torvin
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 asan: | deps
 	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTORVIN_SANITIZE=ON $(WERROR) \
-	  -DTORVIN_TEST_SHARDS=$(JOBS)
+	  -DTORVIN_TEST_SHARDS=$(JOBS) $(CHECK_BUILD_UNITS)
 	cmake --build build-asan -j $(JOBS) --target torvin_tests torvin-maze
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
@@ -96,7 +102,7 @@ asan: | deps
 FUZZERS := mazefile_fuzz program_fuzz line_edit_fuzz share_code_fuzz text_grid_fuzz
 fuzz: | deps
 	cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++ -DTORVIN_FUZZ=ON -DTORVIN_TESTS=OFF $(WERROR)
+	  -DCMAKE_CXX_COMPILER=clang++ -DTORVIN_FUZZ=ON -DTORVIN_TESTS=OFF $(WERROR) $(CHECK_BUILD_UNITS)
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
 	@$(MAKE) --no-print-directory -j $(JOBS) $(addprefix fuzz-run-,$(FUZZERS))
 

@@ -24,10 +24,6 @@ const std::string& inputOperand(const ToolArguments& arguments) {
   return arguments.operands.empty() ? standardInput : arguments.operands.front();
 }
 
-Failure namedFailure(const std::string& name, const std::string& reason) {
-  return Failure{name + ": " + reason};
-}
-
 ToolOutput textOutput(std::string text) {
   return ToolOutput{std::move(text), false, {}, {}};
 }

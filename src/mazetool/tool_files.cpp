@@ -19,10 +19,6 @@ bool isStandardOutput(const std::string& path) {
   return isStandardStream(path) || path == "/dev/stdout";
 }
 
-Failure namedFailure(const std::string& name, const std::string& reason) {
-  return Failure{name + ": " + reason};
-}
-
 Result<std::string> readFileUpTo(const std::string& path, std::size_t limit) {
   std::string bytes;
   Result<> read = readRegularFile(path, [&](std::string_view chunk) {
@@ -47,6 +43,10 @@ Result<> writeFile(const std::string& path, std::string_view bytes, bool force) 
 }
 
 }  // namespace
+
+Failure namedFailure(const std::string& name, const std::string& reason) {
+  return Failure{name + ": " + reason};
+}
 
 std::string inputName(const std::string& path) {
   return isStandardStream(path) ? "standard input" : path;

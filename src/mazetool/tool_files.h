@@ -32,6 +32,9 @@ struct ToolOutput {
 // How messages name an input: its path, or "standard input" for "-".
 std::string inputName(const std::string& path);
 
+// A failure whose reason starts with what it happened to, as the tool's error lines do.
+Failure namedFailure(const std::string& name, const std::string& reason);
+
 // The maze in the maze file at `path`, or in standard input for "-". A failure's reason starts
 // with the input's name, e.g. "maze.mz: File not found".
 Result<Maze> readMazeInput(const std::string& path, const ToolStreams& streams);

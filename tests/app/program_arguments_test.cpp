@@ -10,7 +10,7 @@
 namespace torvin {
 namespace {
 
-struct Case {
+struct ArgumentsCase {
   std::vector<std::string> arguments;
   Opening opening;
   std::optional<std::string> maze;
@@ -18,7 +18,7 @@ struct Case {
 
 TEST(ProgramArgumentsTest, EachFormOpensWhatItNames) {
   const std::string link = "https://example.net/torvin/#maze=TM1-AAAbTB";
-  const Case cases[] = {
+  const ArgumentsCase cases[] = {
       {{}, Opening::Menus, std::nullopt},
       {{"--"}, Opening::Menus, std::nullopt},
       {{"level1.mz"}, Opening::Game, "level1.mz"},
@@ -39,7 +39,7 @@ TEST(ProgramArgumentsTest, EachFormOpensWhatItNames) {
       {{"--version"}, Opening::Version, std::nullopt},
       {{"--edit", "a.mz", "--version"}, Opening::Version, std::nullopt},
   };
-  for (const Case& c : cases) {
+  for (const ArgumentsCase& c : cases) {
     const std::string line = ::testing::PrintToString(c.arguments);
     const Result<ProgramArguments> parsed = parseProgramArguments(c.arguments);
     ASSERT_TRUE(parsed.ok()) << line << ": " << parsed.reason();
