@@ -10,6 +10,7 @@
 namespace torvin {
 
 class Console;
+class Frame;
 struct Surroundings;
 
 // Which arrow keys move a menu's highlight.
@@ -28,10 +29,15 @@ struct Menu {
   // causes no redraw while a key across the menu's direction still does.
   void navigate(Orientation orientation);
 
+  // Each screen shown on the console, or written into a frame.
   void drawMainMenu();
   void drawNewGameMenu();
   void drawDifficulty();
   void drawEditorMenu();
+  void writeMainMenu(Frame& frame);
+  void writeNewGameMenu(Frame& frame);
+  void writeDifficulty(Frame& frame);
+  void writeEditorMenu(Frame& frame);
 
   Console& console;
   std::string version;

@@ -6,6 +6,7 @@
 #include "app/version.h"
 #include "editor/maze_flows.h"
 #include "game/custom_game.h"
+#include "screens/frame.h"
 #include "surroundings/surroundings.h"
 
 namespace torvin {
@@ -17,17 +18,18 @@ using ItemAction = std::function<Done()>;
 // A three-item menu: items 0 and 1 run an action, whose answer says whether to show this menu
 // again; item 2 goes back. Each showing starts afresh on the first item. An opening action runs
 // before the first showing, its answer taken as an item's.
-Done runThreeItemMenu(Console& console, void (Menu::*draw)(), const ItemAction& first,
+Done runThreeItemMenu(Console& console, void (Menu::*write)(Frame&), const ItemAction& first,
                       const ItemAction& second, const ItemAction& opening = nullptr) {
   if (opening && opening() == Done::UnwindToMainMenu) return Done::UnwindToMainMenu;
   Menu shown(console);
   for (;;) {
     shown.cursor = 0;
     shown.entered = false;
-    (shown.*draw)();
+    const ShownScreen screen(console, [&shown, write](Frame& frame) { (shown.*write)(frame); });
+    screen.show();
     while (!shown.entered) {
       shown.navigate(Orientation::Vertical);
-      (shown.*draw)();
+      screen.show();
     }
     if (shown.cursor == 2) return Done::ShowYourMenuAgain;
     const Done answer = (shown.cursor == 0 ? first : second)();
@@ -43,11 +45,12 @@ Done runDifficulty(Console& console, const Surroundings& surroundings) {
     levels.cursor = 0;
     levels.entered = false;
     levels.escaped = false;
-    levels.drawDifficulty();
+    const ShownScreen screen(console, [&levels](Frame& frame) { levels.writeDifficulty(frame); });
+    screen.show();
     while (!levels.entered) {
       levels.navigate(Orientation::Horizontal);
       if (levels.escaped) return Done::ShowYourMenuAgain;
-      levels.drawDifficulty();
+      screen.show();
     }
     const int level = levels.cursor + 1;
     if (playBuiltInLevel(console, level, surroundings.levelSeed()) == GameEnd::Won) {
@@ -62,7 +65,7 @@ Done runNewGameMenu(Console& console, const Surroundings& surroundings, const Me
     opening = [&] { return playChosenMaze(console, *start.maze); };
   }
   return runThreeItemMenu(
-      console, &Menu::drawNewGameMenu, [&] { return runDifficulty(console, surroundings); },
+      console, &Menu::writeNewGameMenu, [&] { return runDifficulty(console, surroundings); },
       [&] { return runCustomGame(console, kVersionText); }, opening);
 }
 
@@ -74,7 +77,7 @@ Done runEditorMenu(Console& console, const Surroundings& surroundings, const Men
                   : ItemAction{[&] { return runNewMaze(console, surroundings); }};
   }
   return runThreeItemMenu(
-      console, &Menu::drawEditorMenu, [&] { return runNewMaze(console, surroundings); },
+      console, &Menu::writeEditorMenu, [&] { return runNewMaze(console, surroundings); },
       [&] { return runLoadMaze(console, kVersionText, surroundings); }, opening);
 }
 
@@ -87,7 +90,7 @@ Done runMainMenu(Console& console, const Surroundings& surroundings, const MenuS
     opening = [&] { return runEditorMenu(console, surroundings, start); };
   }
   return runThreeItemMenu(
-      console, &Menu::drawMainMenu, [&] { return runNewGameMenu(console, surroundings, {}); },
+      console, &Menu::writeMainMenu, [&] { return runNewGameMenu(console, surroundings, {}); },
       [&] { return runEditorMenu(console, surroundings, {}); }, opening);
 }
 

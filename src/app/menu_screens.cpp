@@ -23,8 +23,7 @@ struct VerticalMenuLayout {
 };
 
 // A label never moves when the highlight does: only its frame comes and goes.
-void drawVerticalMenu(Menu& menu, const VerticalMenuLayout& layout) {
-  Frame frame(menu.console.rendition());
+void writeVerticalMenu(Frame& frame, Menu& menu, const VerticalMenuLayout& layout) {
   menu.itemCount = 3;
   frame.print("\n  ");
   frame.print(menu.version);
@@ -43,7 +42,6 @@ void drawVerticalMenu(Menu& menu, const VerticalMenuLayout& layout) {
     if (highlighted) frame.print(layout.boxBottom);
     frame.print(i < 2 ? "\n\n" : "\n  ");
   }
-  showFrame(menu.console, frame);
 }
 
 const VerticalMenuLayout kMainMenu{17,
@@ -81,20 +79,39 @@ const std::array<const char*, 5> kLevelLines{
     "  １      ２      ３      ４    │５│\n",
 };
 
+// Shown once, for a screen that no loop keeps up.
+void showWritten(Menu& menu, void (Menu::*write)(Frame&)) {
+  Frame frame(menu.console.rendition());
+  (menu.*write)(frame);
+  showFrame(menu.console, frame);
+}
+
 }  // namespace
 
-void Menu::drawMainMenu() {
-  drawVerticalMenu(*this, kMainMenu);
+void Menu::writeMainMenu(Frame& frame) {
+  writeVerticalMenu(frame, *this, kMainMenu);
 }
-void Menu::drawNewGameMenu() {
-  drawVerticalMenu(*this, kNewGameMenu);
+void Menu::writeNewGameMenu(Frame& frame) {
+  writeVerticalMenu(frame, *this, kNewGameMenu);
 }
-void Menu::drawEditorMenu() {
-  drawVerticalMenu(*this, kEditorMenu);
+void Menu::writeEditorMenu(Frame& frame) {
+  writeVerticalMenu(frame, *this, kEditorMenu);
 }
 
+void Menu::drawMainMenu() {
+  showWritten(*this, &Menu::writeMainMenu);
+}
+void Menu::drawNewGameMenu() {
+  showWritten(*this, &Menu::writeNewGameMenu);
+}
+void Menu::drawEditorMenu() {
+  showWritten(*this, &Menu::writeEditorMenu);
+}
 void Menu::drawDifficulty() {
-  Frame frame(console.rendition());
+  showWritten(*this, &Menu::writeDifficulty);
+}
+
+void Menu::writeDifficulty(Frame& frame) {
   itemCount = 5;
   frame.print("\n  ");
   frame.print(version);
@@ -110,7 +127,6 @@ void Menu::drawDifficulty() {
   frame.print("└─┘\n");
   frame.printRepeated("\n", 5);
   frame.print("  ");
-  showFrame(console, frame);
 }
 
 }  // namespace torvin

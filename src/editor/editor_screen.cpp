@@ -39,6 +39,11 @@ std::optional<int> MazeEditor::cellAt(int screenColumn, int screenRow) const {
 
 void drawEditor(Console& console, const MazeEditor& editor, ShowFileName showFileName) {
   Frame frame(console.rendition());
+  writeEditor(frame, editor, showFileName);
+  showFrame(console, frame);
+}
+
+void writeEditor(Frame& frame, const MazeEditor& editor, ShowFileName showFileName) {
   frame.printf("\n  Maze Size: %d by %d", editor.rows, editor.columns);
   frame.print("\t\t\t");
   if (showFileName == ShowFileName::Yes) {
@@ -62,7 +67,6 @@ void drawEditor(Console& console, const MazeEditor& editor, ShowFileName showFil
   }
   // The mouse works on the screen itself, never at its question.
   frame.reportMouse(!editor.escaped);
-  showFrame(console, frame);
 }
 
 }  // namespace torvin

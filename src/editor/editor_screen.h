@@ -6,6 +6,7 @@
 namespace torvin {
 
 class Console;
+class Frame;
 struct MazeEditor;
 
 // The widest file name on the size line.
@@ -17,5 +18,7 @@ enum class ShowFileName : bool { No, Yes };
 // Clears the console and draws the whole editor screen; after Escape it ends with the
 // quit question. The mouse is reported while the screen shows no question.
 void drawEditor(Console& console, const MazeEditor& editor, ShowFileName showFileName);
+// The editor screen written into a frame.
+void writeEditor(Frame& frame, const MazeEditor& editor, ShowFileName showFileName);
 
 }  // namespace torvin

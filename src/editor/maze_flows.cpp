@@ -23,9 +23,9 @@ namespace torvin {
 namespace {
 
 // Asked after Escape on the size screen; any key but y or n draws the screen again.
-bool confirmQuitFromSize(Console& console, SizeMenu& sizeMenu, const MazeEditor& editor) {
+bool confirmQuitFromSize(Console& console, const ShownScreen& screen, SizeMenu& sizeMenu) {
   for (;;) {
-    drawMazeSize(console, sizeMenu, editor.rows, editor.columns);
+    screen.show();
     switch (console.readKey()) {
       case 'y':
       case 'Y':
@@ -48,15 +48,18 @@ void navigateSize(Console& console, SizeMenu& sizeMenu, MazeEditor& editor) {
 
 // True once Enter confirms a size, false when the user quits to the menu.
 bool chooseSize(Console& console, SizeMenu& sizeMenu, MazeEditor& editor) {
+  const ShownScreen screen(console, [&sizeMenu, &editor](Frame& frame) {
+    writeMazeSize(frame, sizeMenu, editor.rows, editor.columns);
+  });
   for (;;) {
-    drawMazeSize(console, sizeMenu, editor.rows, editor.columns);
+    screen.show();
     while (!sizeMenu.entered) {
       navigateSize(console, sizeMenu, editor);
       if (sizeMenu.escaped) break;
-      drawMazeSize(console, sizeMenu, editor.rows, editor.columns);
+      screen.show();
     }
     if (sizeMenu.entered) return true;
-    if (confirmQuitFromSize(console, sizeMenu, editor)) return false;
+    if (confirmQuitFromSize(console, screen, sizeMenu)) return false;
   }
 }
 
@@ -70,16 +73,16 @@ void keepWhileChanged(const MazeEditor& editor, const std::vector<char>& opened)
 }
 
 // Edits until the quit question is answered yes; "no" goes on where the user left off.
-void editUntilQuit(Console& console, MazeEditor& editor, ShowFileName showFileName,
+void editUntilQuit(Console& console, const ShownScreen& screen, MazeEditor& editor,
                    const std::vector<char>& opened) {
   for (;;) {
-    drawEditor(console, editor, showFileName);
+    screen.show();
     while (!editor.escaped) {
       editKey(console, editor);
       keepWhileChanged(editor, opened);
-      drawEditor(console, editor, showFileName);
+      screen.show();
     }
-    drawEditor(console, editor, showFileName);
+    screen.show();
     if (readYesNo(console)) return;
     editor.escaped = false;
   }
@@ -99,9 +102,13 @@ DefaultName fixedName(std::string_view name) {
 void editAndSave(Console& console, MazeEditor& editor, ShowFileName showFileName,
                  const DefaultName& defaultName, const Surroundings& surroundings) {
   const std::vector<char> opened = editor.grid;
+  const FrameDrawing editorScreen = [&editor, showFileName](Frame& frame) {
+    writeEditor(frame, editor, showFileName);
+  };
   try {
-    editUntilQuit(console, editor, showFileName, opened);
-    runSaveDialog(console, editor, defaultName(), surroundings);
+    const ShownScreen screen(console, editorScreen);
+    editUntilQuit(console, screen, editor, opened);
+    runSaveDialog(console, editor, editorScreen, defaultName(), surroundings);
   } catch (const SessionEnded& ended) {
     if (editor.grid == opened) throw;
     throw UnsavedMazeLeft{ended, Maze{editor.rows, editor.columns, editor.grid}};

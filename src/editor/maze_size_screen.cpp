@@ -27,6 +27,11 @@ void printNumber(Frame& frame, int number, bool selected) {
 
 void drawMazeSize(Console& console, const SizeMenu& menu, int rows, int columns) {
   Frame frame(console.rendition());
+  writeMazeSize(frame, menu, rows, columns);
+  showFrame(console, frame);
+}
+
+void writeMazeSize(Frame& frame, const SizeMenu& menu, int rows, int columns) {
   frame.print("\n  Maze Size: ");
   printNumber(frame, rows, menu.cursor == 0);
   frame.print(" by ");
@@ -35,7 +40,6 @@ void drawMazeSize(Console& console, const SizeMenu& menu, int rows, int columns)
   const MazeWindow window(0, 0, Viewport(kEditorWindowRows, kEditorWindowColumns), ScrollFlags{});
   window.draw(frame, nullptr, "", nullptr, "   ");
   frame.print(menu.escaped ? "\n  Quit to Menu? (y/n) " : "\n  ");
-  showFrame(console, frame);
 }
 
 bool SizeMenu::applyKey(int key, int& rows, int& columns) {

@@ -4,6 +4,7 @@
 namespace torvin {
 
 class Console;
+class Frame;
 
 // The New Maze flow's own menu state on the size screen: `cursor` is the selected
 // dimension (0 rows, 1 columns); the numbers themselves belong to the caller.
@@ -20,5 +21,7 @@ struct SizeMenu {
 // The size line with the selected number in brackets, above the editor's window frame,
 // empty; after Escape it ends with the quit question.
 void drawMazeSize(Console& console, const SizeMenu& menu, int rows, int columns);
+// The size screen written into a frame.
+void writeMazeSize(Frame& frame, const SizeMenu& menu, int rows, int columns);
 
 }  // namespace torvin

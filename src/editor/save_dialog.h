@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "screens/frame.h"
+
 namespace torvin {
 
 class Console;
@@ -19,7 +21,9 @@ inline constexpr std::string_view kLoadedMazeDefaultName = "modified.mz";
 // defaultName, in the surroundings' save folder by their maze writer. A file already there is
 // replaced only after the user agrees; when they do not, or a save fails (reported with its
 // reason), the user may type another name. Nothing more is printed after a successful save.
-void runSaveDialog(Console& console, const MazeEditor& editor, std::string_view defaultName,
-                   const Surroundings& surroundings);
+// The questions stand under the editor's screen, which editorScreen writes; a redraw shows the
+// two again.
+void runSaveDialog(Console& console, const MazeEditor& editor, const FrameDrawing& editorScreen,
+                   std::string_view defaultName, const Surroundings& surroundings);
 
 }  // namespace torvin

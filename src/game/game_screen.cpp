@@ -45,13 +45,23 @@ void drawPanel(Frame& frame, const MazeGame& game, int line) {
 
 void drawGame(Console& console, const MazeGame& game) {
   Frame frame(console.rendition());
+  writeGame(frame, game);
+  showFrame(console, frame);
+}
+
+void writeGame(Frame& frame, const MazeGame& game, std::string_view winSummary) {
   frame.print("\n\n");
   const MazeWindow window(game.rows, game.columns, game.viewport, game.scrollFlags);
   window.draw(
       frame, [&game](int cell) { return cellGlyph(game.grid[static_cast<std::size_t>(cell)]); },
       "  Developer: The TORVIN team", [&](int line) { drawPanel(frame, game, line); }, "   ");
   if (game.escaped) frame.print("  Quit to Menu? (y/n) ");
-  showFrame(console, frame);
+  if (!winSummary.empty()) {
+    // Right after the bottom frame's corner; the cursor rests on the next line, where the
+    // figures of the game follow.
+    frame.print("  Congratulation! You find exit!\n  ");
+    frame.print(winSummary);
+  }
 }
 
 }  // namespace torvin

@@ -1,9 +1,12 @@
 // The play loop that every game runs, built-in or custom, from its first screen to a win or a quit.
 #include "game/play_game.h"
 
+#include <string>
+
 #include "game/game_screen.h"
 #include "game/maze_game.h"
 #include "game/win_summary.h"
+#include "screens/frame.h"
 #include "screens/prompts.h"
 #include "terminal/console.h"
 
@@ -28,24 +31,24 @@ GameEnd playGame(Console& console, MazeGame& game) {
 // the quit question stands outside it, from the Escape to the answer.
 GameEnd playGame(Console& console, MazeGame& game, const ActiveTimeSource& clock) {
   PlayStopwatch stopwatch(clock);
-  drawGame(console, game);
+  std::string summary;  // once the game is won
+  const ShownScreen screen(console, [&](Frame& frame) { writeGame(frame, game, summary); });
+  screen.show();
   while (!game.won()) {
     movePlayer(console, game);
     if (game.moves > 0) stopwatch.run();
     if (game.escaped) {
       stopwatch.hold();
-      drawGame(console, game);  // now ends with the quit question
+      screen.show();  // now ends with the quit question
       if (readYesNo(console)) return GameEnd::Quit;
       game.escaped = false;
       if (game.moves > 0) stopwatch.run();
     }
-    drawGame(console, game);
+    screen.show();
   }
   stopwatch.hold();
-  // Stands right after the bottom frame's corner; the cursor rests on the next line,
-  // where the figures of the game follow.
-  console.print("  Congratulation! You find exit!\n  ");
-  console.print(winSummary(game.moves, game.shortestWay, stopwatch.counted()));
+  summary = winSummary(game.moves, game.shortestWay, stopwatch.counted());
+  screen.show();
   waitForEnter(console);
   return GameEnd::Won;
 }

@@ -12,8 +12,7 @@
 
 namespace torvin {
 
-void drawFilePrompt(Console& console, std::string_view version, std::string_view error) {
-  Frame frame(console.rendition());
+void writeFilePrompt(Frame& frame, std::string_view version, std::string_view error) {
   frame.print("\n  ");
   frame.print(version);
   if (error.empty()) {
@@ -33,7 +32,6 @@ void drawFilePrompt(Console& console, std::string_view version, std::string_view
   frame.printRepeated("─", 30);
   frame.print("\n");
   frame.printRepeated("  ", 6);
-  showFrame(console, frame);
 }
 
 bool namesShareCode(const std::string& line) {
@@ -55,8 +53,9 @@ Result<ChosenMaze> openNamedMaze(const std::string& line) {
 std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view version,
                                          const MazeCheck& check) {
   std::string error;
+  const ShownScreen screen(console, [&](Frame& frame) { writeFilePrompt(frame, version, error); });
   for (;;) {
-    drawFilePrompt(console, version, error);
+    screen.show();
     const std::string line =
         console.readLine(LineKind::Path, pathCompleter(listFolder, homeFolder()));
     if (line.empty()) return std::nullopt;

@@ -12,10 +12,11 @@
 namespace torvin {
 
 class Console;
+class Frame;
 
-// Draws the prompt under the version line; a non-empty error shows as
+// Writes the prompt under the version line; a non-empty error shows as
 // "  Error! <error>!" on line 4.
-void drawFilePrompt(Console& console, std::string_view version, std::string_view error);
+void writeFilePrompt(Frame& frame, std::string_view version, std::string_view error);
 
 // What the screens show as the file name of a maze opened from a share code.
 inline constexpr std::string_view kSharedMazeName = "shared maze";

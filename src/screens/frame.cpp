@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 #include "terminal/console.h"
 #include "text/character_width.h"
@@ -63,6 +64,29 @@ void showFrame(Console& console, const Frame& frame) {
   console.clearScreen();
   console.printRaw(frame.bytes());
   if (frame.mouse()) console.reportMouse(*frame.mouse());
+}
+
+ShownScreen::ShownScreen(Console& console, FrameDrawing draw)
+    : console_(console), draw_(std::move(draw)) {
+  previous_ = console_.exchangeScreenDrawing([this] {
+    const Frame frame = drawn();
+    return DrawnScreen{frame.bytes(), frame.column()};
+  });
+}
+
+ShownScreen::~ShownScreen() {
+  console_.exchangeScreenDrawing(std::move(previous_));
+}
+
+void ShownScreen::show() const {
+  showFrame(console_, drawn());
+}
+
+// At the console's rendition as it is now.
+Frame ShownScreen::drawn() const {
+  Frame frame(console_.rendition());
+  draw_(frame);
+  return frame;
 }
 
 }  // namespace torvin

@@ -1,10 +1,12 @@
 // The text of one screen as a draw function writes it, line by line, before it is shown.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "terminal/console.h"
 #include "text/rendition.h"
 
 // printf-style checking of format strings where the compiler has it.
@@ -16,8 +18,6 @@
 #endif
 
 namespace torvin {
-
-class Console;
 
 // Text appended in the order it is drawn, rendered as the console renders the program's text,
 // with the place where the cursor ends. Linear rather than a grid of cells: a screen's lines
@@ -58,5 +58,30 @@ class Frame {
 
 // The frame as the console's new screen, the mouse as it asks.
 void showFrame(Console& console, const Frame& frame);
+
+// Writes a screen from the state it shows.
+using FrameDrawing = std::function<void(Frame&)>;
+
+// A screen registered with the console while it is in scope: a resize, a resume or the end of
+// the size notice draws it again from its state, and a line typed at it starts where it ends.
+// Registrations nest, as screens do (the save questions under the editor's screen): the screen
+// registered before comes back when this one goes.
+class ShownScreen {
+ public:
+  ShownScreen(Console& console, FrameDrawing draw);
+  ~ShownScreen();
+  ShownScreen(const ShownScreen&) = delete;
+  ShownScreen& operator=(const ShownScreen&) = delete;
+
+  // The screen as its state is now, shown as the console's new screen.
+  void show() const;
+
+ private:
+  Frame drawn() const;
+
+  Console& console_;
+  FrameDrawing draw_;
+  ScreenDrawing previous_;
+};
 
 }  // namespace torvin

@@ -46,7 +46,11 @@ Console::~Console() {
 }
 
 bool Console::closesOnLineStart() const {
-  return onOwnScreen_ || screen_.empty() || screen_.back() == '\n';
+  return onOwnScreen_ || atLineStart_;
+}
+
+ScreenDrawing Console::exchangeScreenDrawing(ScreenDrawing drawing) {
+  return std::exchange(drawing_, std::move(drawing));
 }
 
 std::unique_ptr<Console> Console::openStandard() {
@@ -63,13 +67,12 @@ std::unique_ptr<Console> Console::open(std::unique_ptr<TerminalDevice> device) {
 
 void Console::clearScreen() {
   pending_.assign(kClearAndHome);
-  screen_.clear();
+  atLineStart_ = true;
 }
 
 void Console::print(std::string_view text) {
-  std::size_t before = pending_.size();
   appendRendered(pending_, text, rendition_);
-  screen_.append(std::string_view(pending_).substr(before));
+  if (!text.empty()) atLineStart_ = text.back() == '\n';
 }
 
 void Console::printf(const char* format, ...) {
@@ -84,7 +87,7 @@ void Console::printf(const char* format, ...) {
 
 void Console::printRaw(std::string_view bytes) {
   pending_.append(bytes);
-  screen_.append(bytes);
+  if (!bytes.empty()) atLineStart_ = bytes.back() == '\n';
 }
 
 void Console::flush() {
@@ -142,11 +145,13 @@ void Console::useOwnScreen(bool on) {
 // Back from a suspension, or after a resize, the terminal may show anything.
 void Console::redrawScreen() {
   showingSizeNotice_ = false;  // a notice still due is drawn afresh for the new size
-  if (screenFits()) showScreen();
+  if (screenFits()) drawScreenAgain();
 }
 
-void Console::showScreen() {
-  writeAll(std::string(kClearAndHome) + screen_);
+// From the program's state, for the terminal as it is now, in one write; the line being typed
+// follows.
+void Console::drawScreenAgain() {
+  writeAll(std::string(kClearAndHome) + (drawing_ ? drawing_().bytes : std::string()));
   if (redrawLine_) redrawLine_();
 }
 
@@ -160,7 +165,7 @@ bool Console::screenFits() {
   showingSizeNotice_ = !fits;
   pending_.clear();
   if (fits) {
-    showScreen();
+    drawScreenAgain();
   } else {
     keepKeysAlreadyTyped();
     writeAll(std::string(kClearAndHome) + sizeNotice(*size));

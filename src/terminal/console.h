@@ -38,6 +38,16 @@ enum class LineKind {
   Name,  // save names
 };
 
+// A screen drawn from the program's state: its bytes in the terminal's encoding, and the column,
+// from 0, where its last line ends, where a line typed at the screen starts.
+struct DrawnScreen {
+  std::string bytes;
+  int endColumn = 0;
+};
+
+// Draws the screen that the program shows now, from its state.
+using ScreenDrawing = std::function<DrawnScreen()>;
+
 // Owns the terminal device. Screens are built in memory and reach the terminal in one
 // write, at the latest when the next key or line is read, so nothing flickers and every
 // prompt is visible before its answer is read.
@@ -85,13 +95,18 @@ class Console {
   void reportMouse(bool on);
   bool reportingMouse() const { return reportingMouse_; }
   // One typed line of at most 255 bytes (at the file prompts, kMaxCodeLineLength: a share code
-  // may be pasted there), without its line end ("\r\n", "\r" or "\n"), taken as typed. The text
-  // after the last line break already on screen is taken as the line's prompt. Tab and Shift+Tab
-  // step through what complete finds; without it Tab does nothing.
+  // may be pasted there), without its line end ("\r\n", "\r" or "\n"), taken as typed. The line
+  // starts where the registered screen's last line ends. Tab and Shift+Tab step through what
+  // complete finds; without it Tab does nothing.
   std::string readLine(LineKind kind, const LineCompleter& complete = {});
+  // How a line read stays on screen after its prompt: on a terminal as it was drawn while typed,
+  // with its line end; elsewhere nothing is echoed.
+  std::string echoOf(std::string_view line) const;
 
-  // Bytes written since the last clear: what the terminal shows now.
-  const std::string& currentScreen() const { return screen_; }
+  // How the screen shown now is drawn again after a resize, a resume or the end of the size
+  // notice, and where a typed line starts; the drawing it replaces comes back. Without one a
+  // redraw only clears the terminal.
+  ScreenDrawing exchangeScreenDrawing(ScreenDrawing drawing);
   // Whether text written once the console is closed starts a line of its own: the shell's
   // screen, back after the program's own, has the cursor where the program found it.
   bool closesOnLineStart() const;
@@ -106,7 +121,7 @@ class Console {
   void sendMouseMode(bool on);
   void useOwnScreen(bool on);
   void redrawScreen();
-  void showScreen();
+  void drawScreenAgain();
   bool screenFits();
   int terminalWidth() const;
 
@@ -146,8 +161,9 @@ class Console {
   // them is held to be acted on next.
   bool keptKeys_ = false;
   std::optional<DeviceRead> heldRead_;
-  std::string pending_;  // built, not yet written
-  std::string screen_;   // written or pending since the last clear, for a redraw on resume
+  std::string pending_;                   // built, not yet written
+  bool atLineStart_ = true;               // the screen's text so far ends a line, or there is none
+  ScreenDrawing drawing_;                 // the screen shown now
   std::vector<std::string> pathHistory_;  // lines typed at the file prompts, oldest first
   std::vector<std::string> nameHistory_;  // save names typed
   std::function<void()> redrawLine_;      // while a line is edited: draws it after the prompt

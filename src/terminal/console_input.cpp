@@ -13,7 +13,6 @@
 #include "terminal/console_sequences.h"
 #include "terminal/cursor_report.h"
 #include "terminal/session_end.h"
-#include "text/character_width.h"
 
 namespace torvin {
 namespace {
@@ -88,12 +87,10 @@ std::string Console::readLine(LineKind kind, const LineCompleter& complete) {
 // The line is edited in place after the prompt the screen shows, in raw mode;
 // the history comes with the kind of line.
 std::string Console::readEditedLine(LineKind kind, const LineCompleter& complete) {
-  std::size_t lineStart = screen_.rfind('\n');
-  std::string_view prompt(screen_);
-  if (lineStart != std::string::npos) prompt.remove_prefix(lineStart + 1);
+  const int promptColumns = drawing_ ? drawing_().endColumn : 0;
   std::vector<std::string>& history = kind == LineKind::Path ? pathHistory_ : nameHistory_;
   LineEditState state(rendition_, history, complete, longestLine(kind));
-  LineView view(textColumns(prompt, rendition_), rendition_);
+  LineView view(promptColumns, rendition_);
 
   redrawLine_ = [&] {
     writeAll(std::string(kBracketedPasteOn) +
@@ -128,9 +125,13 @@ std::string Console::readEditedLine(LineKind kind, const LineCompleter& complete
     }
   }
   send(view.finish(state.line(), terminalWidth()));
-  screen_ += LineView::shown(state.line(), rendition_) + "\n";
+  atLineStart_ = true;
   remember(history, state.line());
   return state.line();
+}
+
+std::string Console::echoOf(std::string_view line) const {
+  return terminal_ ? LineView::shown(line, rendition_) + "\n" : std::string();
 }
 
 // Without a terminal there is no editing: bytes up to a line end, keeping the first

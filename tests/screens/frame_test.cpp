@@ -86,5 +86,32 @@ TEST(FrameTest, TheMouseChangesOnlyForAFrameThatAsks) {
   EXPECT_FALSE(console.reportingMouse());
 }
 
+// A resize draws the screen from its state as it is then, with the line being typed after the
+// frame's end; once the screen goes, the one registered before it is drawn again.
+TEST(FrameTest, AShownScreenIsDrawnAgainFromItsStateUntilItGoes) {
+  ScriptedTerminal terminal("a", true);
+  terminal.type("b");
+  terminal.resize({100, 30});
+  terminal.type("\r");
+  terminal.resize({90, 30});
+  terminal.type("c");
+  Console console(terminal.device(), Rendition::Utf8Narrow);
+  const ShownScreen menu(console, [](Frame& frame) { frame.print("┌ menu"); });
+  {
+    int moves = 0;
+    const ShownScreen game(console,
+                           [&moves](Frame& frame) { frame.printf("moves %d\n  Name: ", moves); });
+    game.show();
+    EXPECT_EQ(console.readKey(), 'a');
+    moves = 5;  // not shown again: only the resize shows it
+    EXPECT_EQ(console.readLine(LineKind::Name), "b");
+  }
+  EXPECT_EQ(console.readKey(), 'c');
+  const std::string& shown = terminal.shown();
+  EXPECT_NE(shown.find("\x1b[H\x1b[2Jmoves 5\n  Name: \x1b[?2004h\r\x1b[8Cb"), std::string::npos)
+      << shown;
+  EXPECT_TRUE(shown.ends_with("\x1b[H\x1b[2J┌─ menu")) << shown;
+}
+
 }  // namespace
 }  // namespace torvin

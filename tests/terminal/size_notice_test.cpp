@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scripted_terminal.h"
+#include "support/shown_text.h"
 #include "terminal/console.h"
 
 namespace torvin {
@@ -46,8 +47,7 @@ TEST(SmallTerminalTest, NoticeUntilLargeEnoughThenTheScreenThatWasDue) {
   terminal.resize({80, 24});
   terminal.type("q");
   Console console(terminal.device(), Rendition::Utf8Narrow);
-  console.clearScreen();
-  console.print("┌─ the menu\n  Type a name: ");
+  testing::showText(console, "┌─ the menu\n  Type a name: ");
   EXPECT_EQ(console.readKey(), 'q');
   EXPECT_EQ(terminal.shown(), "\x1b[?1049h\x1b[H\x1b[2J" + sizeNotice({60, 20}) + "\x1b[H\x1b[2J" +
                                   sizeNotice({70, 30}) +
@@ -59,8 +59,7 @@ TEST(SmallTerminalTest, NoticeUntilLargeEnoughThenTheScreenThatWasDue) {
 TEST(SmallTerminalTest, KeysTypedAsTheTerminalShrinksAreKept) {
   ScriptedTerminal terminal("", true);
   Console console(terminal.device(), Rendition::Utf8Narrow);
-  console.clearScreen();
-  console.print("editor");
+  testing::showText(console, "editor");
   console.flush();
   terminal.setSize({70, 20});
   terminal.type("\x1b");

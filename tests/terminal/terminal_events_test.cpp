@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/scripted_terminal.h"
+#include "support/shown_text.h"
 #include "terminal/console.h"
 #include "terminal/session_end.h"
 
@@ -32,8 +33,7 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 struct AtThePrompt {
   explicit AtThePrompt(const std::string& keys) : terminal(keys, true) {}
   std::string readName() {
-    console.clearScreen();
-    console.print("  Name: ");
+    testing::showText(console, "  Name: ");
     console.reportMouse(true);
     const std::string start = terminal.shown();
     const std::string line = console.readLine(LineKind::Name);
