@@ -10,6 +10,14 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
 };
 
+// The files worth compressing: text and WebAssembly. The font and the icons are compressed
+// already, and would come out no smaller.
+const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.txt', '.webmanifest']);
+
+export function isCompressible(path) {
+  return COMPRESSIBLE.has(extname(path));
+}
+
 // Resolves with the listening server; port 0 takes any free port.
 export function serveSite(folder, port = 0) {
   const root = resolve(folder);
