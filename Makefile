@@ -253,15 +253,16 @@ test-web-storage: build-web-cmake/CMakeCache.txt
 	cd web && TORVIN_FILE_SYSTEM=$(CURDIR)/build-web-cmake/web/memory_file_system/memory_file_system.cjs \
 	  node --test test/storage.test.mjs
 
-# The page in headless Chromium; the Linux build writes the maze files and share codes it is
-# compared with.
+# The site as the server serves it, in Node.js; the page in headless Chromium, where the Linux
+# build writes the maze files and share codes it is compared with.
 test-web: web game
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target share_code_filter
 	$(MAKE) --no-print-directory test-web-storage
 	cd web && TORVIN_SITE=$(CURDIR)/$(WEB_SITE) \
 	  TORVIN_LINUX=$(CURDIR)/$(BUILD_DIR)/torvin \
 	  TORVIN_SHARE_CODE_FILTER=$(CURDIR)/$(BUILD_DIR)/share_code_filter \
-	  node --test --test-concurrency=1 test/page.test.mjs test/phone.test.mjs test/share_code.test.mjs
+	  node --test --test-concurrency=1 test/site_server.test.mjs test/page.test.mjs test/phone.test.mjs \
+	    test/share_code.test.mjs
 
 bench-web: web
 	node bench/web_speed.mjs $(WEB_SITE)

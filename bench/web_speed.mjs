@@ -1,7 +1,8 @@
-// The web page's speed in headless Chromium: what it transfers (gzipped), the time from the
-// start of a page load to the first menu on screen (a first visit, and from the copy the service
-// worker keeps), and the time from an arrow key to the frame
-// that shows it in the editor on a 276 x 276 maze. Prints figures; asserts nothing.
+// The web page's speed in headless Chromium: what it transfers (gzipped, and as the site's
+// Brotli copies), the time from the start of a page load to the first menu on screen (a first
+// visit; one on a phone's CPU and network, the site served compressed; and from the copy the
+// service worker keeps), and the time from an arrow key to the frame that shows it in the editor
+// on a 276 x 276 maze. Prints figures; asserts nothing.
 //   node bench/web_speed.mjs build-web
 import {readFile} from 'node:fs/promises';
 import {join} from 'node:path';
@@ -10,6 +11,11 @@ import {launchBrowser, waitForText} from '../web/tools/browser.mjs';
 import {serveSite} from '../web/tools/site_server.mjs';
 
 const LOADS = 5;
+const SLOW_LOADS = 3;
+// A mid-range phone on a poor connection, as the browser's developer tools model them: the CPU
+// four times slower, and "Fast 3G", each request 562.5 ms late, 180 kB/s down, 84 kB/s up.
+const PHONE_CPU_SLOWDOWN = 4;
+const PHONE_NETWORK = {latency: 562.5, download: 180000, upload: 84375};
 const KEYS = 500;
 
 const site = process.argv[2] || 'build-web';
@@ -43,10 +49,14 @@ function watchFirstMenu() {
   requestAnimationFrame(watch);
 }
 
-async function openPage(recordFiles, context = null) {
+async function openPage(recordFiles, context = null, asPhone = false) {
   context = context || await chromium.browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({width: 1280, height: 800});
+  if (asPhone) {
+    await page.emulateCPUThrottling(PHONE_CPU_SLOWDOWN);
+    await page.emulateNetworkConditions(PHONE_NETWORK);
+  }
   await page.evaluateOnNewDocument(watchFirstMenu);
   const files = [];
   if (recordFiles) page.on('response', (response) => files.push(new URL(response.url()).pathname));
@@ -59,27 +69,41 @@ async function openPage(recordFiles, context = null) {
   return {page, context, files, settledAt};
 }
 
-// The files' sizes, each and in total, from `plain` and `gzipped` bytes on.
-async function listSizes(paths, plain = 0, gzipped = 0) {
-  for (const path of paths) {
-    const bytes = await readFile(join(site, path === '/' ? 'index.html' : path));
-    const packed = gzipSync(bytes, {level: 9}).length;
-    plain += bytes.length;
-    gzipped += packed;
-    console.log(`  ${path.padEnd(28)} ${String(bytes.length).padStart(8)} ${String(packed).padStart(8)}`);
+// The size of the site's Brotli copy of a file, which the server sends where it is accepted;
+// the file's own for one without a copy (the font, the icons).
+async function brotliSize(file, bytes) {
+  try {
+    return (await readFile(file + '.br')).length;
+  } catch {
+    return bytes.length;
   }
-  console.log(`  ${'total'.padEnd(28)} ${String(plain).padStart(8)} ${String(gzipped).padStart(8)}` +
-              ` (${(gzipped / 1024).toFixed(0)} KiB gzipped; goal under 300 KB)`);
-  return {plain, gzipped};
+}
+
+const column = (value) => String(value).padStart(8);
+
+// The files' sizes, each and in total, from the totals `from` on.
+async function listSizes(paths, from = {plain: 0, gzipped: 0, brotli: 0}) {
+  const total = {...from};
+  for (const path of paths) {
+    const file = join(site, path === '/' ? 'index.html' : path);
+    const bytes = await readFile(file);
+    const sizes = {plain: bytes.length, gzipped: gzipSync(bytes, {level: 9}).length,
+      brotli: await brotliSize(file, bytes)};
+    for (const key in total) total[key] += sizes[key];
+    console.log(`  ${path.padEnd(28)} ${column(sizes.plain)} ${column(sizes.gzipped)} ${column(sizes.brotli)}`);
+  }
+  console.log(`  ${'total'.padEnd(28)} ${column(total.plain)} ${column(total.gzipped)} ${column(total.brotli)}` +
+              ` (${(total.gzipped / 1024).toFixed(0)} KiB gzipped; goal under 300 KB)`);
+  return total;
 }
 
 async function transferredSizes() {
   const {context, files} = await openPage(true);
   await context.close();
-  console.log('Transferred files (bytes, gzip -9):');
-  const {plain, gzipped} = await listSizes([...new Set(files)].sort());
+  console.log('Transferred files (bytes: as they are, gzip -9, the Brotli copy served):');
+  const total = await listSizes([...new Set(files)].sort());
   console.log('and with the maze codecs, fetched for a link, a share or a converted file:');
-  await listSizes(['/maze_codecs_module.js', '/maze_codecs_module.wasm'], plain, gzipped);
+  await listSizes(['/maze_codecs_module.js', '/maze_codecs_module.wasm'], total);
 }
 
 async function loadTimes() {
@@ -94,6 +118,19 @@ async function loadTimes() {
   console.log(`Page load to the first menu, ${LOADS} loads: median ${ms(percentile(times, 0.5))}, ` +
               `fastest ${ms(Math.min(...times))}, slowest ${ms(Math.max(...times))}; ` +
               `the faster renderer in place at ${ms(percentile(settled, 0.5))} (median)`);
+}
+
+// First visits on a phone's CPU and network, each in a new context: nothing kept from before.
+async function phoneLoadTimes() {
+  const times = [];
+  for (let load = 0; load < SLOW_LOADS; ++load) {
+    const {page, context} = await openPage(false, null, true);
+    times.push(await page.evaluate(() => window.firstMenuAt));
+    await context.close();
+  }
+  console.log(`First visit to the first menu at ${PHONE_CPU_SLOWDOWN}x CPU and Fast 3G, served compressed, ` +
+              `${SLOW_LOADS} loads: median ${ms(percentile(times, 0.5))}, ` +
+              `fastest ${ms(Math.min(...times))}, slowest ${ms(Math.max(...times))}`);
 }
 
 // Loads served by the service worker from its copy of the site, after a visit that kept it.
@@ -179,6 +216,7 @@ async function keyToFrame() {
 try {
   await transferredSizes();
   await loadTimes();
+  await phoneLoadTimes();
   await keptLoadTimes();
   await keyToFrame();
 } finally {

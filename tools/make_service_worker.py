@@ -4,8 +4,10 @@ their contents, so that any change to the site is a new version.
 
 usage: make_service_worker.py TEMPLATE SITE_FOLDER [FILE...]
 
-The files are every file in the folder, or, where they are named (relative to it), those alone:
-a folder built into again may hold files an earlier build made and this one does not.
+The files are every file in the folder but the compressed copies beside them (FILE.br,
+FILE.gz: a browser fetches the file, and the host picks the copy), or, where they are named
+(relative to it), those alone: a folder built into again may hold files an earlier build made and
+this one does not.
 """
 import hashlib
 import json
@@ -13,6 +15,7 @@ import os
 import sys
 
 WORKER = "service_worker.js"
+COMPRESSED_COPIES = (".br", ".gz")
 
 
 def site_files(folder):
@@ -21,7 +24,7 @@ def site_files(folder):
         folders.sort()
         for name in sorted(files):
             path = os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/")
-            if path != WORKER:
+            if path != WORKER and not path.endswith(COMPRESSED_COPIES):
                 found.append(path)
     return found
 
