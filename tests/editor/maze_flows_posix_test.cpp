@@ -2,6 +2,7 @@
 // question, names, failed saves, replacing and loading again.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include "editor/flow_runs.h"
 #include "editor/maze_flows.h"
+#include "files/atomic_file_posix.h"
 #include "support/environment_override.h"
 #include "support/screen_text.h"
 #include "support/temporary_home.h"
@@ -185,6 +187,23 @@ TEST_F(MazeFlowsTest, APathLongerThanTheSystemTakesIsRefused) {
       "  Try Another Name? (y/n) "))
       << r.output.substr(r.output.size() - 200);
   EXPECT_FALSE(fs::exists(deepHome / "map"));
+}
+
+// As on a FUSE or cloud mount, or a FAT stick, where a link fails with "Operation not
+// permitted": a new name was never saved there, only a file replaced.
+TEST_F(MazeFlowsTest, ANewNameIsSavedWhereTheFileSystemMakesNoHardLinks) {
+  SaveCalls noLinks = systemSaveCalls();
+  noLinks.link = [](const char* /*existing*/, const char* /*created*/) {
+    errno = EPERM;
+    return -1;
+  };
+  const SaveCallsReplaced replaced(noLinks);
+  const Run r = run(runNewMaze, kMake3x3 +
+                                    "\x1by"
+                                    "y"
+                                    "new.mz\r");
+  EXPECT_TRUE(r.output.ends_with("  Type a File Name: ")) << r.output.substr(r.output.size() - 200);
+  expectMazeFile(saved("new.mz"), 3, 3, kMade3x3Body);
 }
 
 TEST_F(MazeFlowsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {

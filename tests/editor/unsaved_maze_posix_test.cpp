@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "editor/maze_flows.h"
 #include "editor/save_location.h"
 #include "editor/unsaved_maze.h"
+#include "files/atomic_file_posix.h"
 #include "files/free_name.h"
 #include "mazecode/share_code.h"
 #include "mazefile/maze_file.h"
@@ -124,6 +126,21 @@ TEST(UnsavedMazeInHomeTest, KeptInTheSaveFolderUnderAFreeNameWithTheHomeShownAsT
   EXPECT_EQ(keptMazeNotice(first), "torvin: your unsaved maze was kept in ~/map/recovered.mz");
   EXPECT_EQ(keptMazeNotice(keepUnsavedMaze(kMaze, keepFolders(systemSaveFolder()))),
             "torvin: your unsaved maze was kept in ~/map/recovered-2.mz");
+}
+
+// Where the file system makes no hard links (a FUSE or cloud mount), the maze stays in ~/map
+// rather than going to the temporary files' folder.
+TEST(UnsavedMazeInHomeTest, KeptInTheSaveFolderWhereItsFileSystemMakesNoHardLinks) {
+  const KeepPlaces places;
+  SaveCalls noLinks = systemSaveCalls();
+  noLinks.link = [](const char* /*existing*/, const char* /*created*/) {
+    errno = EPERM;
+    return -1;
+  };
+  const SaveCallsReplaced replaced(noLinks);
+  EXPECT_EQ(keptMazeNotice(keepUnsavedMaze(kMaze, keepFolders(systemSaveFolder()))),
+            "torvin: your unsaved maze was kept in ~/map/recovered.mz");
+  EXPECT_EQ(countOf(places.all(), ".torvin-save"), 0);
 }
 
 // Each folder that refuses the maze hands it on to the next, and only when every one refuses is
