@@ -30,11 +30,18 @@ enum class NewFileOutcome {
 // replaced. Something there that a save could not replace (a folder, say) is a failure.
 Result<NewFileOutcome> createFileContents(const std::string& path, std::string_view contents);
 
+// Who may read a new file: whoever its mode lets, 0666 less the umask as for any program's new
+// file; or its owner alone, 0600 less the umask, for a file kept in a folder others share (on
+// Windows a new file takes its folder's permissions either way: the folder for temporary files
+// is the user's own there).
+enum class NewFileAccess { AsUsual, OwnerOnly };
+
 // Writes `contents` as replaceFileContents does, then gives the complete file the first name
 // of folder/stem + extension, folder/stem-2 + extension, stem-3 ... that does not exist yet.
 // Never replaces a file, even one that appears meanwhile; creates missing folders. Gives the
 // path of the file created, in the system's own separators.
 Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
-                                        std::string_view extension, std::string_view contents);
+                                        std::string_view extension, std::string_view contents,
+                                        NewFileAccess access = NewFileAccess::AsUsual);
 
 }  // namespace torvin

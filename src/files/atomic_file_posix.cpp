@@ -73,7 +73,8 @@ struct SaveTarget {
   std::string path;
   bool exists = false;
   struct stat status {};
-  int error = 0;  // errno when the path cannot be followed
+  int error = 0;                                  // errno when the path cannot be followed
+  NewFileAccess access = NewFileAccess::AsUsual;  // when it does not exist
 };
 
 // The path a link points to, relative to the link's folder unless absolute; "" leaves errno set.
@@ -132,21 +133,21 @@ bool writeAll(int descriptor, std::string_view contents) {
   return true;
 }
 
-mode_t newFileMode() {
-  return 0666 & ~currentUmask();
+mode_t newFileMode(NewFileAccess access) {
+  return (access == NewFileAccess::OwnerOnly ? 0600 : 0666) & ~currentUmask();
 }
 
 // A new file's permission bits; a file system that keeps none of a file's own (FAT) refuses
 // any other than those it gives every file, and the file has those.
-bool giveNewFileMode(int descriptor) {
-  return gCalls.changeMode(descriptor, newFileMode()) == 0 || errno == EPERM;
+bool giveNewFileMode(int descriptor, NewFileAccess access) {
+  return gCalls.changeMode(descriptor, newFileMode(access)) == 0 || errno == EPERM;
 }
 
 // Gives the new file the old one's owner and permission bits, or those of a new file. The owner
 // is kept where the system allows it (a superuser saving someone else's maze); elsewhere the
 // change is refused and the file becomes the saver's, as a new one would.
 bool takeOverMode(int descriptor, const SaveTarget& target) {
-  if (!target.exists) return giveNewFileMode(descriptor);
+  if (!target.exists) return giveNewFileMode(descriptor, target.access);
   const struct stat& old = target.status;
   const bool sameOwner = old.st_uid == geteuid() && old.st_gid == getegid();
   if (!sameOwner && fchown(descriptor, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
@@ -222,12 +223,12 @@ Result<std::string> writeTemporary(const std::string& folder, std::string_view c
 
 // The new file created under its final name, never over anything there (a dangling link
 // included), and written whole; removed again when the write fails. 0, or errno.
-int writeExclusively(const std::string& name, std::string_view contents) {
+int writeExclusively(const std::string& name, std::string_view contents, NewFileAccess access) {
   const int descriptor =
       open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
   if (descriptor < 0) return errno;
-  bool written =
-      writeAll(descriptor, contents) && giveNewFileMode(descriptor) && syncToDisk(descriptor) == 0;
+  bool written = writeAll(descriptor, contents) && giveNewFileMode(descriptor, access) &&
+                 syncToDisk(descriptor) == 0;
   int error = errno;
   if (close(descriptor) != 0 && written) {
     written = false;
@@ -250,12 +251,12 @@ struct Naming {
 // those either, the name is created exclusively and written whole. A crash while that is
 // written may leave part of the file; the first two never do.
 Naming nameWithoutReplacing(const std::string& temporary, const std::string& name,
-                            std::string_view contents) {
+                            std::string_view contents, NewFileAccess access) {
   if (gCalls.link(temporary.c_str(), name.c_str()) == 0) return {};
   if (!refusedByTheFileSystem(errno)) return {errno};
   if (gCalls.renameWithoutReplacing(temporary.c_str(), name.c_str()) == 0) return {0, true};
   if (!refusedByTheFileSystem(errno)) return {errno};
-  return {writeExclusively(name, contents)};
+  return {writeExclusively(name, contents, access)};
 }
 
 // Writes a temporary file in the target's folder and renames it over the target.
@@ -307,7 +308,8 @@ Result<NewFileOutcome> createFileContents(const std::string& path, std::string_v
   if (!temporary.ok()) return temporary.failure();
   // One step for the watch: the file named, and the temporary file gone, whichever way.
   enterTemporaryStep();
-  const Naming named = nameWithoutReplacing(temporary.value(), target.path, contents);
+  const Naming named =
+      nameWithoutReplacing(temporary.value(), target.path, contents, NewFileAccess::AsUsual);
   if (!named.temporaryGone) unlink(temporary.value().c_str());
   leaveTemporaryStep(nullptr);
   if (named.error == 0) {
@@ -319,9 +321,12 @@ Result<NewFileOutcome> createFileContents(const std::string& path, std::string_v
 }
 
 Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
-                                        std::string_view extension, std::string_view contents) {
+                                        std::string_view extension, std::string_view contents,
+                                        NewFileAccess access) {
   if (Result<> folders = makeFolders(folder); !folders.ok()) return folders.failure();
-  const Result<std::string> temporary = writeTemporary(folder, contents, SaveTarget{});
+  SaveTarget target;
+  target.access = access;
+  const Result<std::string> temporary = writeTemporary(folder, contents, target);
   if (!temporary.ok()) return temporary.failure();
   Result<std::string> created = systemFailure(EEXIST);
   Naming named;
@@ -329,7 +334,7 @@ Result<std::string> createUnderFreeName(const std::string& folder, std::string_v
     std::string candidate = numberedName(folder, stem, extension, number);
     // A step for the watch: a rename takes the temporary file away, a copy writes the name.
     enterTemporaryStep();
-    named = nameWithoutReplacing(temporary.value(), candidate, contents);
+    named = nameWithoutReplacing(temporary.value(), candidate, contents, access);
     leaveTemporaryStep(named.temporaryGone ? nullptr : temporary.value().c_str());
     if (named.error == 0) {
       created = std::move(candidate);

@@ -173,7 +173,8 @@ Result<NewFileOutcome> createFileContents(const std::string& path, std::string_v
 }
 
 Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
-                                        std::string_view extension, std::string_view contents) {
+                                        std::string_view extension, std::string_view contents,
+                                        NewFileAccess /*access*/) {
   const std::wstring wideFolder = wideText(folder);
   if (Result<> folders = makeFolders(wideFolder); !folders.ok()) return folders.failure();
   const Result<std::wstring> temporary = writeTemporary(wideFolder, contents);

@@ -2,6 +2,7 @@
 // next folder that takes it (POSIX, where the save folder follows HOME and the folder for
 // temporary files TMPDIR).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -126,6 +127,36 @@ TEST(UnsavedMazeInHomeTest, KeptInTheSaveFolderUnderAFreeNameWithTheHomeShownAsT
   EXPECT_EQ(keptMazeNotice(first), "torvin: your unsaved maze was kept in ~/map/recovered.mz");
   EXPECT_EQ(keptMazeNotice(keepUnsavedMaze(kMaze, keepFolders(systemSaveFolder()))),
             "torvin: your unsaved maze was kept in ~/map/recovered-2.mz");
+}
+
+// A maze kept in the save folder may be read as a saved one may; one kept in the temporary
+// files' folder or the current one, which others may share, by its owner alone.
+TEST(UnsavedMazeInHomeTest, OnlyItsOwnerMayReadAMazeKeptOutsideTheSaveFolder) {
+  struct Case {
+    const char* where;
+    int refusing;  // how many of the folders refuse, each with a file in its place
+    fs::perms permissions;
+  };
+  const Case cases[] = {
+      {"the save folder", 0, static_cast<fs::perms>(0644)},
+      {"the temporary files' folder", 1, fs::perms::owner_read | fs::perms::owner_write},
+      {"the current folder", 2, fs::perms::owner_read | fs::perms::owner_write},
+  };
+  const mode_t mask = umask(022);
+  for (const Case& c : cases) {
+    const KeepPlaces places;
+    if (c.refusing >= 1) testing::writeFile(places.map(), "in the way");
+    if (c.refusing >= 2) {
+      fs::remove_all(places.temporaryFiles.path());
+      testing::writeFile(places.temporaryFiles.path(), "in the way");
+    }
+    const KeptMaze kept = keepUnsavedMaze(kMaze, keepFolders(systemSaveFolder()));
+    ASSERT_FALSE(kept.lost()) << c.where;
+    const fs::path folders[] = {places.map(), places.temporaryFiles.path(), fs::current_path()};
+    EXPECT_EQ(fs::path(kept.path).parent_path(), folders[c.refusing]) << c.where;
+    EXPECT_EQ(fs::status(kept.path).permissions(), c.permissions) << c.where;
+  }
+  umask(mask);
 }
 
 // Where the file system makes no hard links (a FUSE or cloud mount), the maze stays in ~/map

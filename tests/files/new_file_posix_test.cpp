@@ -107,9 +107,16 @@ TEST(NewFileWithoutHardLinksTest, ANewFileIsCreatedAndATakenNameIsLeftAsItIs) {
     ASSERT_TRUE(free.ok()) << way.what << ": " << free.reason();
     EXPECT_EQ(free.value(), (folder.path() / "taken-3.mz").string()) << way.what;
     EXPECT_EQ(fileText(free.value()), "free") << way.what;
+    const Result<std::string> kept = createUnderFreeName(folder.path().string(), "kept", ".mz",
+                                                         "kept", NewFileAccess::OwnerOnly);
+    ASSERT_TRUE(kept.ok()) << way.what << ": " << kept.reason();
+    if (way.calls.changeMode != modeRefused) {
+      EXPECT_EQ(fs::status(kept.value()).permissions(), static_cast<fs::perms>(0600 & ~mask))
+          << way.what;
+    }
     // No temporary file is left.
-    EXPECT_EQ(entriesOf(folder.path()),
-              (std::vector<std::string>{"new.mz", "taken-2.mz", "taken-3.mz", "taken.mz"}))
+    EXPECT_EQ(entriesOf(folder.path()), (std::vector<std::string>{"kept.mz", "new.mz", "taken-2.mz",
+                                                                  "taken-3.mz", "taken.mz"}))
         << way.what;
   }
 }
