@@ -12,6 +12,11 @@ namespace torvin {
 // Whether `path` names an existing regular file, through symbolic links: one a save would replace.
 bool isExistingFile(const std::string& path);
 
+// Whether anything has the name `path`, so that a new file cannot take it: a file, a folder, a
+// named pipe, a link (not followed: a dangling one has its name too), on Windows a device. A
+// path that cannot be looked at (its folder is missing, say) has no taker.
+bool isNameTaken(const std::string& path);
+
 // Writes `contents` to a temporary file beside `path` and renames it over `path` once it is
 // complete and on disk; creates missing parent folders. A symbolic link is written through: the
 // file it points to is replaced in its own folder and the link stays. An existing file is

@@ -281,6 +281,11 @@ bool isExistingFile(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool isNameTaken(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0;
+}
+
 Result<> replaceFileContents(const std::string& path, std::string_view contents) {
   if (path.empty()) return systemFailure(ENOENT);
   if (path.back() == '/') return systemFailure(EISDIR);

@@ -123,6 +123,11 @@ bool isExistingFile(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+bool isNameTaken(const std::string& path) {
+  if (!checkFilePath(path).ok()) return true;
+  return GetFileAttributesW(wideText(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 Result<> replaceFileContents(const std::string& path, std::string_view contents) {
   if (Result<> usable = checkFilePath(path); !usable.ok()) return usable;
   const std::wstring target = wideText(path);
