@@ -9,6 +9,11 @@
 
 namespace torvin {
 
+// Creates the folder (with a trailing separator or not) when it is missing, inside a parent that
+// must be there already: the save folder is made in the home folder, never the home folder with
+// it. A folder there, or a link to one, will do; anything else is "Not a directory".
+Result<> makeFolder(const std::string& folder);
+
 // Whether `path` names an existing regular file, through symbolic links: one a save would replace.
 bool isExistingFile(const std::string& path);
 
@@ -43,8 +48,8 @@ enum class NewFileAccess { AsUsual, OwnerOnly };
 
 // Writes `contents` as replaceFileContents does, then gives the complete file the first name
 // of folder/stem + extension, folder/stem-2 + extension, stem-3 ... that does not exist yet.
-// Never replaces a file, even one that appears meanwhile; creates missing folders. Gives the
-// path of the file created, in the system's own separators.
+// Never replaces a file, even one that appears meanwhile; creates the folder as makeFolder does.
+// Gives the path of the file created, in the system's own separators.
 Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
                                         std::string_view extension, std::string_view contents,
                                         NewFileAccess access = NewFileAccess::AsUsual);

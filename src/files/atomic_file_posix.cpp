@@ -276,6 +276,19 @@ Result<> writeBeside(const SaveTarget& target, std::string_view contents) {
 
 }  // namespace
 
+Result<> makeFolder(const std::string& folder) {
+  std::string path = folder;
+  while (path.size() > 1 && path.back() == '/')
+    path.pop_back();
+  if (mkdir(path.c_str(), 0777) == 0) return {};
+  if (errno != EEXIST) return systemFailure(errno);
+  // Something has the name: a folder, a link to one, or a dangling link.
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return systemFailure(errno);
+  if (!S_ISDIR(status.st_mode)) return systemFailure(ENOTDIR);
+  return {};
+}
+
 bool isExistingFile(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
@@ -328,7 +341,7 @@ Result<NewFileOutcome> createFileContents(const std::string& path, std::string_v
 Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
                                         std::string_view extension, std::string_view contents,
                                         NewFileAccess access) {
-  if (Result<> folders = makeFolders(folder); !folders.ok()) return folders.failure();
+  if (Result<> made = makeFolder(folder); !made.ok()) return made.failure();
   SaveTarget target;
   target.access = access;
   const Result<std::string> temporary = writeTemporary(folder, contents, target);

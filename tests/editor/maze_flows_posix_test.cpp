@@ -172,6 +172,20 @@ TEST_F(MazeFlowsTest, ANameAsLongAsThePromptTakesIsSavedAndOpensAgain) {
   }
 }
 
+TEST_F(MazeFlowsTest, AHomeFolderThatIsNotThereIsNotMadeForASave) {
+  const fs::path gone = home_ / "gone";
+  const testing::EnvironmentOverride home{"HOME", gone.string()};
+  const Run r = run(runNewMaze, kMake3x3 +
+                                    "\x1by"
+                                    "y"
+                                    "sub/new.mz\rn");
+  EXPECT_TRUE(r.output.ends_with(
+      "  Type a File Name: \n  Error! Could not save the maze: No such file or directory!\n"
+      "  Try Another Name? (y/n) "))
+      << r.output.substr(r.output.size() - 200);
+  EXPECT_FALSE(fs::exists(gone));
+}
+
 TEST_F(MazeFlowsTest, APathLongerThanTheSystemTakesIsRefused) {
   fs::path deepHome = home_;
   while (deepHome.string().size() < 4000)

@@ -159,6 +159,17 @@ TEST(UnsavedMazeInHomeTest, OnlyItsOwnerMayReadAMazeKeptOutsideTheSaveFolder) {
   umask(mask);
 }
 
+TEST(UnsavedMazeInHomeTest, AHomeFolderThatIsNotThereIsNotMadeForTheMaze) {
+  const KeepPlaces places;
+  const fs::path gone = places.home.path() / "gone";
+  const testing::EnvironmentOverride home{"HOME", gone.string()};
+  EXPECT_EQ(keptMazeNotice(keepUnsavedMaze(kMaze, keepFolders(systemSaveFolder()))),
+            "torvin: your unsaved maze was kept in " +
+                (places.temporaryFiles.path() / "recovered.mz").string() +
+                " (~/map: No such file or directory)");
+  EXPECT_FALSE(fs::exists(gone));
+}
+
 // Where the file system makes no hard links (a FUSE or cloud mount), the maze stays in ~/map
 // rather than going to the temporary files' folder.
 TEST(UnsavedMazeInHomeTest, KeptInTheSaveFolderWhereItsFileSystemMakesNoHardLinks) {
