@@ -167,7 +167,7 @@ libcxx: | deps-builds
 	cmake -S . -B build-libcxx $(GENERATOR) -DCMAKE_BUILD_TYPE=Release $(WERROR) \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
 	  -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ -DTORVIN_GOOGLETEST_FROM_SOURCE=ON \
-	  -DTORVIN_HAVE_MKOSTEMP=OFF
+	  -DTORVIN_HAVE_MKOSTEMP=OFF -DTORVIN_HAVE_RENAMEAT2=OFF
 	cmake --build build-libcxx -j $(JOBS)
 	./build-libcxx/tests/torvin_tests --gtest_brief=1
 

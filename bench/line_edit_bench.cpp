@@ -1,8 +1,9 @@
 // Time for one key at a prompt on a full line of emoji and zero-width characters: the edit and
 // the redraw, which measure every character of the line; and for the paste of a large maze's
-// share code at a file prompt.
+// share code, and of the longest line, at a file prompt.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -65,6 +66,31 @@ void BM_PasteOfALargeMazeCode(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PasteOfALargeMazeCode)->Unit(benchmark::kMillisecond);
+
+// The longest line a file prompt takes, pasted whole and then drawn once: letters alone (a code
+// line with no digit or punctuation in it), or Hangul, in UTF-8 and in code page 949.
+void BM_PasteOfTheLongestLine(benchmark::State& state, Rendition rendition,
+                              const std::string& character) {
+  std::string text;
+  while (text.size() + character.size() <= kMaxCodeLineLength)
+    text += character;
+  for (auto _ : state) {
+    LineEditState editor(rendition, {}, nullptr, kMaxCodeLineLength);
+    editor.feed({KeyKind::PasteStart, 0});
+    for (char c : text)
+      editor.feed({KeyKind::Byte, static_cast<unsigned char>(c)});
+    editor.feed({KeyKind::PasteEnd, 0});
+    LineView view(12, rendition);
+    benchmark::DoNotOptimize(view.redraw(editor.line(), editor.cursor(), 80));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK_CAPTURE(BM_PasteOfTheLongestLine, Letters, Rendition::Utf8Narrow, "a")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteOfTheLongestLine, HangulUtf8, Rendition::Utf8Narrow, "한")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteOfTheLongestLine, HangulCodePage949, Rendition::Cp949, "\xc7\xd1")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TextColumnsOfAFullLine(benchmark::State& state) {
   const std::string line = fullLine();

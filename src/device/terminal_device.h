@@ -45,13 +45,18 @@ class TerminalDevice {
  public:
   virtual ~TerminalDevice() = default;
 
-  // A terminal or console a user types at. Without one there is no raw mode, size, signal,
-  // suspension or query answer, and lines are read as plain bytes.
+  // A terminal or console a user types at and sees the screens on. Without one there is no
+  // size, query answer or screen of the program's own, and no raw mode, signal, suspension or
+  // line editing unless the keys alone come from a terminal (typesKeys).
   virtual bool isTerminal() const = 0;
+  // Keys come from a terminal, to be read one at a time in raw mode: on every terminal, and on
+  // POSIX also where only the input is one, its screens going to a file or a pipe.
+  virtual bool typesKeys() const { return isTerminal(); }
   // The screen's text goes out in code page 949 (a Korean locale or console), else in UTF-8.
   virtual bool showsCodePage949() const = 0;
 
-  // Keys one at a time without echo (on), or the terminal as it was found (off).
+  // Keys one at a time without echo (on), or the terminal as it was found (off); nothing unless
+  // the keys come from a terminal.
   virtual void setRawMode(bool on) = 0;
   // Waits at most `milliseconds` (negative: without limit) for input or an event.
   virtual DeviceRead read(int milliseconds) = 0;

@@ -25,16 +25,19 @@ bool localeUsesCodePage949() {
 }
 
 // A terminal when both descriptors are one. The signals that end the program are caught
-// while it lives either way.
+// while it lives either way; raw mode, suspension and the signals for them wherever the input
+// is a terminal, so that keys typed with the screens going to a file come one at a time.
 class DescriptorDevice final : public TerminalDevice {
  public:
   DescriptorDevice(int inputFd, int outputFd)
       : inputFd_(inputFd),
         outputFd_(outputFd),
-        terminal_(isatty(inputFd_) == 1 && isatty(outputFd_) == 1),
-        mode_(inputFd_, outputFd_, terminal_) {}
+        typesKeys_(isatty(inputFd_) == 1),
+        terminal_(typesKeys_ && isatty(outputFd_) == 1),
+        mode_(inputFd_, outputFd_, typesKeys_) {}
 
   bool isTerminal() const override { return terminal_; }
+  bool typesKeys() const override { return typesKeys_; }
   bool showsCodePage949() const override { return localeUsesCodePage949(); }
 
   void setRawMode(bool on) override {
@@ -50,7 +53,8 @@ class DescriptorDevice final : public TerminalDevice {
   DeviceRead read(int milliseconds) override {
     for (;;) {
       if (std::optional<DeviceRead> signalled = takeSignal()) return *signalled;
-      resized_ = resized_ || TerminalMode::takeResize();
+      // Only a terminal that shows the screens has a size that matters.
+      resized_ = (TerminalMode::takeResize() && terminal_) || resized_;
       pollfd waitOn{inputFd_, POLLIN, 0};
       const int ready = poll(&waitOn, 1, resized_ ? 0 : milliseconds);
       if (ready < 0 && errno == EINTR) continue;
@@ -113,6 +117,7 @@ class DescriptorDevice final : public TerminalDevice {
 
   int inputFd_;
   int outputFd_;
+  bool typesKeys_;
   bool terminal_;
   TerminalMode mode_;
   bool resized_ = false;  // seen, and held back behind the keys typed before it

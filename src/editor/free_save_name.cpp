@@ -18,7 +18,7 @@ std::string freeSaveName(std::string_view saveFolder, std::string_view stem) {
     std::string name = numberedFileName(stem, kMazeExtension, number);
     const Result<std::string> location = saveLocationFor(saveFolder, name);
     if (!location.ok()) break;
-    if (!isExistingFile(location.value())) return name;
+    if (!isNameTaken(location.value())) return name;
   }
   return numberedFileName(stem, kMazeExtension, 1);
 }

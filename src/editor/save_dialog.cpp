@@ -115,6 +115,11 @@ SaveOutcome saveUnder(SaveTranscript& transcript, const MazeEditor& editor, std:
     reportFailure(transcript, location.reason());
     return SaveOutcome::Failed;
   }
+  // Made in the home folder, never with it; the folders a name has in it are made below.
+  if (Result<> folder = makeFolder(surroundings.saveFolder); !folder.ok()) {
+    reportFailure(transcript, folder.reason());
+    return SaveOutcome::Failed;
+  }
   const std::string& path = location.value();
   if (!isExistingFile(path)) {
     const Result<NewFileOutcome> created =

@@ -2,10 +2,8 @@
 #include "editor/save_location.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include "files/path_rules.h"
-#include "files/system_error.h"
 
 namespace torvin {
 
@@ -15,7 +13,7 @@ Result<std::string> saveLocationFor(std::string_view saveFolder, std::string_vie
   std::replace(typed.begin(), typed.end(), '\\', '/');  // "/" separates on Windows too
   std::string path(saveFolder);
   path += typed;
-  if (path.size() > kMaxPathBytes) return systemFailure(ENAMETOOLONG);
+  if (Result<> fits = checkPathLength(path); !fits.ok()) return fits.failure();
   if (Result<> usable = checkFilePath(path); !usable.ok()) return usable.failure();
   return path;
 }

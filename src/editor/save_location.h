@@ -15,9 +15,9 @@ std::string systemSaveFolder();
 inline constexpr std::string_view kNoHomeFolder = "No home folder";
 
 // The name goes behind the save folder (ending in a separator) as typed, a "\" taken as "/",
-// so a name with separators names a file in a subfolder. A path over 255 bytes is refused, as
-// is every name when there is no save folder (""), and a path that names no file on this
-// system (a device name or a stray ':' on Windows).
+// so a name with separators names a file in a subfolder. A path longer than the system takes
+// is refused (files/path_rules.h), as is every name when there is no save folder (""), and a
+// path that names no file on this system (a device name or a stray ':' on Windows).
 Result<std::string> saveLocationFor(std::string_view saveFolder, std::string_view name);
 
 }  // namespace torvin

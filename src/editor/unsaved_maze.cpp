@@ -57,9 +57,11 @@ std::vector<KeepFolder> keepFolders(std::string saveFolder) {
 KeptMaze keepUnsavedMaze(const Maze& maze, const std::vector<KeepFolder>& folders) {
   KeptMaze kept;
   for (const KeepFolder& folder : folders) {
+    const NewFileAccess access =
+        &folder == &folders.front() ? NewFileAccess::AsUsual : NewFileAccess::OwnerOnly;
     Result<std::string> written =
         folder.ok() ? writeMazeFileUnderFreeName(folder.value(), kRecoveredStem, maze.rows,
-                                                 maze.columns, maze.grid)
+                                                 maze.columns, maze.grid, access)
                     : Result<std::string>(folder.failure());
     if (written.ok()) {
       kept.path = std::move(written).value();

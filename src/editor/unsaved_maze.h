@@ -46,7 +46,9 @@ struct KeptMaze {
 
 // Writes the maze to the first of the folders that takes it as recovered.mz, or
 // recovered-2.mz, recovered-3.mz ... when that exists: never over a file. The start and exit
-// are written as a save writes them.
+// are written as a save writes them. The first folder is the save folder, where the file is
+// made as a save makes it; in any other (the temporary files' folder, the current one), which
+// others may share, only its owner may read it.
 KeptMaze keepUnsavedMaze(const Maze& maze, const std::vector<KeepFolder>& folders);
 
 // The line that tells the user where the maze went, or that it was lost, and why the first

@@ -1,5 +1,6 @@
 // Writing a file all at once, over an old one or under a free name, so a failed write damages
 // nothing (POSIX).
+#include "files/atomic_file_posix.h"
 #include "files/atomic_file.h"
 #include "files/free_name.h"
 
@@ -8,9 +9,12 @@
 #include <unistd.h>
 #include <cstdlib>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "files/system_error.h"
@@ -22,6 +26,27 @@ namespace {
 
 // As many links as the system itself follows in one path before it gives up.
 constexpr int kMaxLinksFollowed = 40;
+
+int renameWithoutReplacing(const char* from, const char* to) {
+#ifdef TORVIN_HAVE_RENAMEAT2
+  return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+  (void)from;
+  (void)to;
+  errno = ENOSYS;
+  return -1;
+#endif
+}
+
+constexpr SaveCalls kSystemCalls{link, renameWithoutReplacing, fchmod};
+SaveCalls gCalls = kSystemCalls;
+
+// What a file system answers to a call it does not make at all, rather than one that failed
+// here: no hard links, no rename without replacing, no permission bits of a file's own.
+bool refusedByTheFileSystem(int error) {
+  constexpr std::array kRefusals{EPERM, EOPNOTSUPP, ENOTSUP, ENOSYS, EINVAL, EXDEV, EMLINK};
+  return std::find(kRefusals.begin(), kRefusals.end(), error) != kRefusals.end();
+}
 
 std::string folderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -48,7 +73,8 @@ struct SaveTarget {
   std::string path;
   bool exists = false;
   struct stat status {};
-  int error = 0;  // errno when the path cannot be followed
+  int error = 0;                                  // errno when the path cannot be followed
+  NewFileAccess access = NewFileAccess::AsUsual;  // when it does not exist
 };
 
 // The path a link points to, relative to the link's folder unless absolute; "" leaves errno set.
@@ -107,17 +133,27 @@ bool writeAll(int descriptor, std::string_view contents) {
   return true;
 }
 
+mode_t newFileMode(NewFileAccess access) {
+  return (access == NewFileAccess::OwnerOnly ? 0600 : 0666) & ~currentUmask();
+}
+
+// A new file's permission bits; a file system that keeps none of a file's own (FAT) refuses
+// any other than those it gives every file, and the file has those.
+bool giveNewFileMode(int descriptor, NewFileAccess access) {
+  return gCalls.changeMode(descriptor, newFileMode(access)) == 0 || errno == EPERM;
+}
+
 // Gives the new file the old one's owner and permission bits, or those of a new file. The owner
 // is kept where the system allows it (a superuser saving someone else's maze); elsewhere the
 // change is refused and the file becomes the saver's, as a new one would.
 bool takeOverMode(int descriptor, const SaveTarget& target) {
-  if (!target.exists) return fchmod(descriptor, 0666 & ~currentUmask()) == 0;
+  if (!target.exists) return giveNewFileMode(descriptor, target.access);
   const struct stat& old = target.status;
   const bool sameOwner = old.st_uid == geteuid() && old.st_gid == getegid();
   if (!sameOwner && fchown(descriptor, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
     return false;
   }
-  return fchmod(descriptor, old.st_mode & 07777) == 0;
+  return gCalls.changeMode(descriptor, old.st_mode & 07777) == 0;
 }
 
 // Makes the rename itself durable; a failure here leaves the new file in place, so it is
@@ -185,6 +221,44 @@ Result<std::string> writeTemporary(const std::string& folder, std::string_view c
   return systemFailure(error);
 }
 
+// The new file created under its final name, never over anything there (a dangling link
+// included), and written whole; removed again when the write fails. 0, or errno.
+int writeExclusively(const std::string& name, std::string_view contents, NewFileAccess access) {
+  const int descriptor =
+      open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+  if (descriptor < 0) return errno;
+  bool written = writeAll(descriptor, contents) && giveNewFileMode(descriptor, access) &&
+                 syncToDisk(descriptor) == 0;
+  int error = errno;
+  if (close(descriptor) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written) return 0;
+  unlink(name.c_str());
+  return error;
+}
+
+// What giving a complete temporary file its final name found.
+struct Naming {
+  int error = 0;               // 0 once named; EEXIST when a file has the name
+  bool temporaryGone = false;  // renamed into the name, so there is nothing to remove
+};
+
+// Gives the complete temporary file (holding `contents`) the name `name` only while no file has
+// it. A link, unlike a rename, fails on an existing name instead of replacing it; where the file
+// system makes none, a rename that does not replace does the same, and where there is none of
+// those either, the name is created exclusively and written whole. A crash while that is
+// written may leave part of the file; the first two never do.
+Naming nameWithoutReplacing(const std::string& temporary, const std::string& name,
+                            std::string_view contents, NewFileAccess access) {
+  if (gCalls.link(temporary.c_str(), name.c_str()) == 0) return {};
+  if (!refusedByTheFileSystem(errno)) return {errno};
+  if (gCalls.renameWithoutReplacing(temporary.c_str(), name.c_str()) == 0) return {0, true};
+  if (!refusedByTheFileSystem(errno)) return {errno};
+  return {writeExclusively(name, contents, access)};
+}
+
 // Writes a temporary file in the target's folder and renames it over the target.
 Result<> writeBeside(const SaveTarget& target, std::string_view contents) {
   const std::string folder = folderOf(target.path);
@@ -202,9 +276,27 @@ Result<> writeBeside(const SaveTarget& target, std::string_view contents) {
 
 }  // namespace
 
+Result<> makeFolder(const std::string& folder) {
+  std::string path = folder;
+  while (path.size() > 1 && path.back() == '/')
+    path.pop_back();
+  if (mkdir(path.c_str(), 0777) == 0) return {};
+  if (errno != EEXIST) return systemFailure(errno);
+  // Something has the name: a folder, a link to one, or a dangling link.
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return systemFailure(errno);
+  if (!S_ISDIR(status.st_mode)) return systemFailure(ENOTDIR);
+  return {};
+}
+
 bool isExistingFile(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool isNameTaken(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0;
 }
 
 Result<> replaceFileContents(const std::string& path, std::string_view contents) {
@@ -219,7 +311,6 @@ Result<> replaceFileContents(const std::string& path, std::string_view contents)
   return writeBeside(target, contents);
 }
 
-// A link, unlike a rename, fails on an existing name instead of replacing it.
 Result<NewFileOutcome> createFileContents(const std::string& path, std::string_view contents) {
   if (path.empty()) return systemFailure(ENOENT);
   if (path.back() == '/') return systemFailure(EISDIR);
@@ -233,39 +324,56 @@ Result<NewFileOutcome> createFileContents(const std::string& path, std::string_v
   const std::string folder = folderOf(target.path);
   const Result<std::string> temporary = writeTemporary(folder, contents, target);
   if (!temporary.ok()) return temporary.failure();
+  // One step for the watch: the file named, and the temporary file gone, whichever way.
   enterTemporaryStep();
-  const bool linked = link(temporary.value().c_str(), target.path.c_str()) == 0;
-  const int error = errno;
-  unlink(temporary.value().c_str());
+  const Naming named =
+      nameWithoutReplacing(temporary.value(), target.path, contents, NewFileAccess::AsUsual);
+  if (!named.temporaryGone) unlink(temporary.value().c_str());
   leaveTemporaryStep(nullptr);
-  if (linked) {
+  if (named.error == 0) {
     syncFolder(folder);
     return NewFileOutcome::Created;
   }
-  if (error == EEXIST) return NewFileOutcome::NameTaken;
-  return systemFailure(error);
+  if (named.error == EEXIST) return NewFileOutcome::NameTaken;
+  return systemFailure(named.error);
 }
 
 Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
-                                        std::string_view extension, std::string_view contents) {
-  if (Result<> folders = makeFolders(folder); !folders.ok()) return folders.failure();
-  const Result<std::string> temporary = writeTemporary(folder, contents, SaveTarget{});
+                                        std::string_view extension, std::string_view contents,
+                                        NewFileAccess access) {
+  if (Result<> made = makeFolder(folder); !made.ok()) return made.failure();
+  SaveTarget target;
+  target.access = access;
+  const Result<std::string> temporary = writeTemporary(folder, contents, target);
   if (!temporary.ok()) return temporary.failure();
   Result<std::string> created = systemFailure(EEXIST);
-  // A link, unlike a rename, fails on an existing name instead of replacing it.
+  Naming named;
   for (int number = 1; number <= kMostFreeNameTries; ++number) {
     std::string candidate = numberedName(folder, stem, extension, number);
-    if (link(temporary.value().c_str(), candidate.c_str()) == 0) {
+    // A step for the watch: a rename takes the temporary file away, a copy writes the name.
+    enterTemporaryStep();
+    named = nameWithoutReplacing(temporary.value(), candidate, contents, access);
+    leaveTemporaryStep(named.temporaryGone ? nullptr : temporary.value().c_str());
+    if (named.error == 0) {
       created = std::move(candidate);
       break;
     }
-    const int error = errno;
-    created = systemFailure(error);
-    if (error != EEXIST) break;
+    created = systemFailure(named.error);
+    if (named.error != EEXIST) break;
   }
-  removeTemporary(temporary.value().c_str());
+  if (!named.temporaryGone) removeTemporary(temporary.value().c_str());
   if (created.ok()) syncFolder(folder);
   return created;
+}
+
+SaveCalls systemSaveCalls() {
+  return kSystemCalls;
+}
+
+SaveCallsReplaced::SaveCallsReplaced(SaveCalls calls) : previous_(std::exchange(gCalls, calls)) {}
+
+SaveCallsReplaced::~SaveCallsReplaced() {
+  gCalls = previous_;
 }
 
 }  // namespace torvin

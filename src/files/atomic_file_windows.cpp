@@ -116,11 +116,30 @@ Result<std::wstring> writeTemporary(const std::wstring& folder, std::string_view
 
 }  // namespace
 
+// Looked at first: a drive's root is there, though the system refuses to create it.
+Result<> makeFolder(const std::string& folder) {
+  std::wstring path = wideText(folder);
+  while (path.size() > 1 && isSeparator(path.back()) && path[path.size() - 2] != L':')
+    path.pop_back();
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return systemFailure(ENOTDIR);
+    return {};
+  }
+  if (CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return {};
+  return lastErrorFailure();
+}
+
 // A device's name is never a file's, though the system finds it.
 bool isExistingFile(const std::string& path) {
   if (!checkFilePath(path).ok()) return false;
   const DWORD attributes = GetFileAttributesW(wideText(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool isNameTaken(const std::string& path) {
+  if (!checkFilePath(path).ok()) return true;
+  return GetFileAttributesW(wideText(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 Result<> replaceFileContents(const std::string& path, std::string_view contents) {
@@ -173,9 +192,10 @@ Result<NewFileOutcome> createFileContents(const std::string& path, std::string_v
 }
 
 Result<std::string> createUnderFreeName(const std::string& folder, std::string_view stem,
-                                        std::string_view extension, std::string_view contents) {
+                                        std::string_view extension, std::string_view contents,
+                                        NewFileAccess /*access*/) {
   const std::wstring wideFolder = wideText(folder);
-  if (Result<> folders = makeFolders(wideFolder); !folders.ok()) return folders.failure();
+  if (Result<> made = makeFolder(folder); !made.ok()) return made.failure();
   const Result<std::wstring> temporary = writeTemporary(wideFolder, contents);
   if (!temporary.ok()) return temporary.failure();
   Failure refused = systemFailure(EEXIST);

@@ -9,10 +9,6 @@
 
 namespace torvin {
 
-// The longest path a maze is saved under, in bytes: what fits a 256-byte buffer with its
-// terminating zero. A longer one is refused as too long.
-inline constexpr std::size_t kMaxPathBytes = 255;
-
 // Whether `c` separates folders in a typed path: "/", on Windows "\" too.
 bool isPathSeparator(char c);
 
@@ -29,6 +25,11 @@ std::size_t matchingStartLength(std::string_view name, std::string_view other);
 
 // Whether the name `a` is listed before `b`: byte order, on Windows without regard to case first.
 bool listedBefore(std::string_view a, std::string_view b);
+
+// Refuses a path longer than this system takes, as "File name too long": on Windows one of more
+// than 255 bytes (what fits a 256-byte buffer with its terminating zero); elsewhere a name
+// between separators of more than 255 bytes, or a path of more than 4,095 (its buffer of 4,096).
+Result<> checkPathLength(std::string_view path);
 
 // Refuses a path the system would take for something other than a file (on Windows a device
 // name such as "con" or "com1.mz", a ':' that is not a drive's), with the reason to show.

@@ -3,15 +3,21 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "files/path_rules.h"
+#include "files/system_error.h"
 #include "files/windows_names.h"
 #include "text/windows_text.h"
 
 namespace torvin {
 
 namespace {
+
+// The longest path a maze is saved under, in bytes: what fits a 256-byte buffer with its
+// terminating zero, within the system's own 260 characters.
+constexpr std::size_t kMaxPathBytes = 255;
 
 // As the file system compares names: by the system's upper-case table, not by a language's.
 int compareIgnoringCase(std::wstring_view a, std::wstring_view b) {
@@ -70,6 +76,11 @@ bool listedBefore(std::string_view a, std::string_view b) {
   const std::wstring lowerA = lowerCase(wideText(a));
   const std::wstring lowerB = lowerCase(wideText(b));
   return lowerA == lowerB ? a < b : lowerA < lowerB;
+}
+
+Result<> checkPathLength(std::string_view path) {
+  if (path.size() > kMaxPathBytes) return systemFailure(ENAMETOOLONG);
+  return {};
 }
 
 Result<> checkFilePath(std::string_view path) {

@@ -1,7 +1,6 @@
 // The line being typed at a prompt: its text, cursor, history walk and completion, fed key by key.
 #include "lineedit/line_edit_state.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -22,10 +21,15 @@ bool isContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
 }
 
-// " " to "@" (space, digits, most punctuation): in UTF-8 and in code page 949 alike a
-// character of its own, one column wide, never part of another character nor drawn over one.
-bool startsAStepWhateverPrecedes(char byte) {
-  return byte >= ' ' && byte <= '@';
+// The longest UTF-8 character, in bytes.
+constexpr std::size_t kLongestUtf8Character = 4;
+
+bool canLeadCp949(unsigned char byte) {
+  return byte >= 0x81 && byte <= 0xFE;
+}
+
+bool canTrailCp949(unsigned char byte) {
+  return byte >= 0x41 && byte <= 0xFE;
 }
 
 }  // namespace
@@ -168,8 +172,7 @@ LineEditResult LineEditState::feedPasted(const InputKey& key) {
 // or refused whole and none of its bytes is left behind for another key.
 LineEditResult LineEditState::typeTextByte(unsigned char byte) {
   if (!partial_.empty()) {
-    bool continues =
-        usesCodePage949(rendition_) ? byte >= 0x41 && byte <= 0xFE : isContinuation(byte);
+    bool continues = usesCodePage949(rendition_) ? canTrailCp949(byte) : isContinuation(byte);
     if (!continues) {
       LineEditResult flushed = flushPartial();
       LineEditResult typed = typeTextByte(byte);
@@ -193,7 +196,7 @@ LineEditResult LineEditState::typeTextByte(unsigned char byte) {
 // byte starts no longer character.
 std::size_t LineEditState::partialLength() const {
   const auto first = static_cast<unsigned char>(partial_.front());
-  if (usesCodePage949(rendition_)) return first >= 0x81 && first <= 0xFE ? 2 : 1;
+  if (usesCodePage949(rendition_)) return canLeadCp949(first) ? 2 : 1;
   return first >= 0xF0 && first < 0xF5   ? 4
          : first >= 0xE0 && first < 0xF0 ? 3
          : first >= 0xC2 && first < 0xE0 ? 2
@@ -213,6 +216,7 @@ LineEditResult LineEditState::flushPartial() {
 // at -O3 warn of an overlapping copy that cannot happen (GCC bug 105651).
 LineEditResult LineEditState::insertByte(char byte) {
   if (line_.size() + 1 > maxLength_) return LineEditResult::Bell;
+  lineChangesFrom(cursor_);
   line_.insert(cursor_, 1, byte);
   cursor_ = boundaryFrom(cursor_ + 1);  // as in insert()
   return LineEditResult::Editing;
@@ -220,6 +224,7 @@ LineEditResult LineEditState::insertByte(char byte) {
 
 LineEditResult LineEditState::insert(const std::string& character) {
   if (line_.size() + character.size() > maxLength_) return LineEditResult::Bell;
+  lineChangesFrom(cursor_);
   line_.insert(cursor_, character);
   // A lone byte may join its neighbours into one character; the cursor then
   // moves past the whole of it.
@@ -239,6 +244,7 @@ LineEditResult LineEditState::complete(bool backwards) {
 }
 
 void LineEditState::replaceLine(std::string line) {
+  lineChangesFrom(0);
   line_ = std::move(line);
   cursor_ = line_.size();
 }
@@ -253,15 +259,43 @@ void LineEditState::walkHistory(int step) {
 }
 
 void LineEditState::erase(std::size_t from, std::size_t to) {
+  lineChangesFrom(from);
   line_.erase(from, to - from);
   cursor_ = boundaryFrom(from);  // the bytes either side of the gap may now be one character
 }
 
+// In code page 949 the bytes up to a boundary tell that it is one, so a boundary before the
+// first byte changed stays one, and a walk may resume there; any other is forgotten. (No walk
+// in UTF-8 needs to resume: the bytes just around a boundary tell it.)
+void LineEditState::lineChangesFrom(std::size_t offset) {
+  if (resume_ >= offset) resume_ = 0;
+}
+
+// Whether the cursor may stop before line_[at] (0 < at < size) whatever came before. In UTF-8
+// that can always be told from the few bytes around it: a character starts at any byte but a
+// continuation byte of a well-formed sequence, and the zero-width ones go with the character
+// before. In code page 949 only where a byte cannot be a second byte (below "A"), or where the
+// byte before cannot be a first one (ASCII, such as a letter): inside a run of double-byte
+// characters it cannot.
+bool LineEditState::certainlyStartsAStep(std::size_t at) const {
+  auto byte = [this](std::size_t k) { return static_cast<unsigned char>(line_[k]); };
+  if (usesCodePage949(rendition_)) return !canTrailCp949(byte(at)) || !canLeadCp949(byte(at - 1));
+  if (!isContinuation(byte(at))) return characterAt(line_, at, rendition_).columns != 0;
+  for (std::size_t back = 1; back < kLongestUtf8Character && back <= at; ++back) {
+    if (isContinuation(byte(at - back))) continue;
+    char32_t ignored = 0;
+    return utf8CharacterLength(line_, at - back, ignored) <= back;  // 0 when broken
+  }
+  return true;  // a stray continuation byte, a character of its own
+}
+
 // A character with the zero-width characters drawn over it (combining marks, joiners,
 // variation selectors) is one step of the cursor, so every step moves it on screen.
-std::size_t LineEditState::stepEnd(std::size_t at) const {
+std::size_t LineEditState::stepEnd(std::size_t at) {
+  ++stepsWalked_;
   at += characterAt(line_, at, rendition_).length;
   while (at < line_.size()) {
+    ++stepsWalked_;
     CharacterSpan next = characterAt(line_, at, rendition_);
     if (next.columns != 0) break;
     at += next.length;
@@ -269,33 +303,39 @@ std::size_t LineEditState::stepEnd(std::size_t at) const {
   return at;
 }
 
-// A boundary at or before offset from which to walk: the cursor may stop before such a byte
-// whatever comes earlier, so a long line (a pasted code) is not measured from its start at
-// every key.
-std::size_t LineEditState::walkStart(std::size_t offset) const {
-  for (std::size_t at = std::min(offset, line_.size()); at > 0; --at) {
-    if (at < line_.size() && startsAStepWhateverPrecedes(line_[at])) return at;
+// A boundary at or before offset from which to walk: the nearest that is one whatever comes
+// earlier, or where the last walk can resume, so that a long line (a pasted code) is not
+// measured from its start at every key.
+std::size_t LineEditState::walkStart(std::size_t offset) {
+  if (offset >= line_.size()) return line_.size();
+  const std::size_t floor = usesCodePage949(rendition_) && resume_ <= offset ? resume_ : 0;
+  for (std::size_t at = offset; at > floor; --at) {
+    ++stepsWalked_;
+    if (certainlyStartsAStep(at)) return at;
   }
-  return 0;
+  return floor;
 }
 
-std::size_t LineEditState::boundaryFrom(std::size_t offset) const {
+std::size_t LineEditState::boundaryFrom(std::size_t offset) {
   std::size_t at = walkStart(offset);
-  while (at < offset && at < line_.size())
+  while (at < offset && at < line_.size()) {
+    resume_ = at;
     at = stepEnd(at);
+  }
   return at;
 }
 
-std::size_t LineEditState::nextBoundary(std::size_t offset) const {
+std::size_t LineEditState::nextBoundary(std::size_t offset) {
   return offset >= line_.size() ? line_.size() : boundaryFrom(offset + 1);
 }
 
-std::size_t LineEditState::previousBoundary(std::size_t offset) const {
+std::size_t LineEditState::previousBoundary(std::size_t offset) {
   if (offset == 0) return 0;
-  const std::size_t start = walkStart(offset - 1);
-  std::size_t last = start;
-  for (std::size_t at = start; at < offset && at < line_.size(); at = stepEnd(at))
+  std::size_t last = walkStart(offset - 1);
+  for (std::size_t at = stepEnd(last); at < offset && at < line_.size(); at = stepEnd(at)) {
+    resume_ = last;
     last = at;
+  }
   return last;
 }
 

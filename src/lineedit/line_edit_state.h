@@ -35,6 +35,9 @@ class LineEditState {
 
   const std::string& line() const { return line_; }
   std::size_t cursor() const { return cursor_; }
+  // The bytes and characters looked at so far to find where the cursor may stop: the work the
+  // keys took, which stays the same for a key however long the line is.
+  std::size_t stepsWalked() const { return stepsWalked_; }
 
  private:
   LineEditResult feedByte(int byte);
@@ -48,11 +51,13 @@ class LineEditState {
   void replaceLine(std::string line);
   void walkHistory(int step);
   void erase(std::size_t from, std::size_t to);
-  std::size_t stepEnd(std::size_t at) const;
-  std::size_t walkStart(std::size_t offset) const;
-  std::size_t boundaryFrom(std::size_t offset) const;  // the first at or after offset
-  std::size_t previousBoundary(std::size_t offset) const;
-  std::size_t nextBoundary(std::size_t offset) const;
+  void lineChangesFrom(std::size_t offset);
+  bool certainlyStartsAStep(std::size_t at) const;
+  std::size_t stepEnd(std::size_t at);
+  std::size_t walkStart(std::size_t offset);
+  std::size_t boundaryFrom(std::size_t offset);  // the first at or after offset
+  std::size_t previousBoundary(std::size_t offset);
+  std::size_t nextBoundary(std::size_t offset);
   std::size_t wordStartBefore(std::size_t offset) const;
   std::size_t partialLength() const;
 
@@ -60,7 +65,11 @@ class LineEditState {
   std::size_t maxLength_;
   std::string line_;
   std::size_t cursor_ = 0;  // a byte offset
-  std::string partial_;     // the first bytes of a character still being typed
+  // A boundary that the last walk passed before it stopped, where a later walk can start: in
+  // code page 949 a run of double-byte characters tells its boundaries only from its start.
+  std::size_t resume_ = 0;
+  std::size_t stepsWalked_ = 0;
+  std::string partial_;  // the first bytes of a character still being typed
   std::vector<std::string> history_;
   std::size_t historyIndex_;  // history_.size() while on the line being typed
   std::string keptLine_;      // the line being typed, while walking the history

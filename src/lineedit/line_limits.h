@@ -5,8 +5,8 @@
 
 namespace torvin {
 
-// In bytes, as many as the longest path (kMaxPathBytes in files/path_rules.h): the prompts ask
-// for paths and for names to save under, and a line holds what a path may.
+// In bytes, as many as the longest name a file system takes, and the longest path a maze is
+// saved under on Windows (files/path_rules.h): the prompts ask for names to save under.
 inline constexpr std::size_t kMaxLineLength = 255;
 
 // In bytes, at the file prompts, which take a maze's share code or a link to one as well as a

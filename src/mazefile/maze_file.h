@@ -38,8 +38,8 @@ Result<NewFileOutcome> writeNewMazeFile(const std::string& path, int rows, int c
 // Writes as above, to a new file in `folder` under the first free name of stem + ".mz",
 // stem + "-2.mz", stem + "-3.mz" ...: never replaces a file. Gives the path of the file written.
 Result<std::string> writeMazeFileUnderFreeName(const std::string& folder, std::string_view stem,
-                                               int rows, int columns,
-                                               const std::vector<char>& grid);
+                                               int rows, int columns, const std::vector<char>& grid,
+                                               NewFileAccess access = NewFileAccess::AsUsual);
 // The whole file's text as a save writes it now, or why the maze cannot be written.
 Result<std::string> mazeFileText(int rows, int columns, const std::vector<char>& grid);
 // The whole file's text for the given multipliers (1 to 276); a cell code other than "0",

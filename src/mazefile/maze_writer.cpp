@@ -63,11 +63,11 @@ Result<NewFileOutcome> writeNewMazeFile(const std::string& path, int rows, int c
 }
 
 Result<std::string> writeMazeFileUnderFreeName(const std::string& folder, std::string_view stem,
-                                               int rows, int columns,
-                                               const std::vector<char>& grid) {
+                                               int rows, int columns, const std::vector<char>& grid,
+                                               NewFileAccess access) {
   const Result<std::string> text = encodeForWrite(rows, columns, grid, timeSeededDraw());
   if (!text.ok()) return text.failure();
-  return createUnderFreeName(folder, stem, ".mz", text.value());
+  return createUnderFreeName(folder, stem, ".mz", text.value(), access);
 }
 
 }  // namespace torvin

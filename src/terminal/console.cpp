@@ -28,10 +28,12 @@ constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 }  // namespace
 
 Console::Console(std::unique_ptr<TerminalDevice> device, Rendition rendition)
-    : device_(std::move(device)), terminal_(device_->isTerminal()), rendition_(rendition) {
-  if (!terminal_) return;
-  device_->setRawMode(true);
-  useOwnScreen(true);
+    : device_(std::move(device)),
+      terminal_(device_->isTerminal()),
+      typesKeys_(device_->typesKeys()),
+      rendition_(rendition) {
+  if (typesKeys_) device_->setRawMode(true);
+  if (terminal_) useOwnScreen(true);
 }
 
 // The device, destroyed after this, puts the terminal's settings back. Whatever is printed
@@ -186,7 +188,7 @@ void Console::suspend() {
     clearTerminalUndo(TerminalUndoSlot::BracketedPaste);
     writeAll(kBracketedPasteOff);
   }
-  useOwnScreen(false);
+  if (onOwnScreen_) useOwnScreen(false);
   device_->setRawMode(false);
   int endingSignal = 0;
   clock_.leaveOut([&] { endingSignal = device_->suspend(); });
@@ -201,6 +203,7 @@ void Console::suspend() {
 // own settings, and may have left its screen, the mouse and the paste mode as it liked.
 void Console::resume() {
   device_->setRawMode(true);
+  if (!terminal_) return;  // the screens go to a file or a pipe, drawn once each
   useOwnScreen(true);
   if (reportingMouse_) sendMouseMode(true);
   redrawScreen();

@@ -130,6 +130,7 @@ class Console {
   void waitForKeys(bool forLine);
   std::string readPlainLine(std::size_t maxLength);
   std::string readEditedLine(LineKind kind, const LineCompleter& complete);
+  std::string readUndrawnLine(LineKind kind, const LineCompleter& complete);
   DeviceEvent readDevice(int milliseconds);
   void keepKeysAlreadyTyped();
   void receive(const DeviceRead& read);
@@ -144,7 +145,8 @@ class Console {
   std::optional<int> awaitCursorColumn();
 
   std::unique_ptr<TerminalDevice> device_;
-  bool terminal_;  // the device is a terminal a user types at
+  bool terminal_;   // the device is a terminal a user types at and sees the screens on
+  bool typesKeys_;  // keys come from a terminal, raw, also when the screens go elsewhere
   Rendition rendition_;
   KeyDecoder decoder_;
   std::string unread_;  // input bytes read from the device; those from unreadAt_ on not yet taken

@@ -81,7 +81,8 @@ void Console::waitForKeys(bool forLine) {
 
 std::string Console::readLine(LineKind kind, const LineCompleter& complete) {
   flush();
-  return terminal_ ? readEditedLine(kind, complete) : readPlainLine(longestLine(kind));
+  if (terminal_) return readEditedLine(kind, complete);
+  return typesKeys_ ? readUndrawnLine(kind, complete) : readPlainLine(longestLine(kind));
 }
 
 // The line is edited in place after the prompt the screen shows, in raw mode;
@@ -132,6 +133,24 @@ std::string Console::readEditedLine(LineKind kind, const LineCompleter& complete
 
 std::string Console::echoOf(std::string_view line) const {
   return terminal_ ? LineView::shown(line, rendition_) + "\n" : std::string();
+}
+
+// Keys typed at a terminal whose screens go to a file or a pipe: edited as they would be on
+// screen (Backspace takes back a character, not a byte 127 into the line), with nothing drawn.
+std::string Console::readUndrawnLine(LineKind kind, const LineCompleter& complete) {
+  std::vector<std::string>& history = kind == LineKind::Path ? pathHistory_ : nameHistory_;
+  LineEditState state(rendition_, history, complete, longestLine(kind));
+  for (;;) {
+    waitForKeys(true);
+    const InputKey key = decoder_.nextLineKey();
+    if (isLineFeedOfCrLf(key.kind == KeyKind::Byte ? key.code : -1)) continue;
+    if (state.feed(key) == LineEditResult::Accepted) {
+      lineEndedAtCr_ = key == InputKey{KeyKind::Byte, '\r'};
+      break;
+    }
+  }
+  remember(history, state.line());
+  return state.line();
 }
 
 // Without a terminal there is no editing: bytes up to a line end, keeping the first

@@ -76,6 +76,28 @@ TEST_F(TerminalDeviceTest, RawModeWhileOnAndTheSettingsFoundOtherwiseAndAfter) {
   EXPECT_TRUE(settings().c_iflag & ICRNL);
 }
 
+// The screens going to a file or a pipe (torvin > screens.txt), the keys typed at the terminal:
+// they come raw as on a terminal, Enter as 13, so the menus can be chosen, and a typed line is
+// edited as on screen; the settings found come back after.
+TEST_F(TerminalDeviceTest, KeysTypedAtATerminalComeRawWhenTheScreensGoElsewhere) {
+  int screens[2];
+  ASSERT_EQ(pipe(screens), 0);
+  {
+    auto console = Console::open(openDevice(program_, screens[1]));
+    EXPECT_FALSE(settings().c_lflag & (ICANON | ECHO));
+    EXPECT_FALSE(settings().c_iflag & ICRNL);
+    EXPECT_TRUE(settings().c_lflag & ISIG);
+    type("\r");
+    EXPECT_EQ(console->readKey(), '\r');
+    type("maxz\x7f\x7fze.mz\r");
+    EXPECT_EQ(console->readLine(LineKind::Name), "maze.mz");
+  }
+  EXPECT_TRUE(settings().c_lflag & ICANON);
+  EXPECT_TRUE(settings().c_iflag & ICRNL);
+  close(screens[0]);
+  close(screens[1]);
+}
+
 TEST_F(TerminalDeviceTest, BytesAsTypedWithinTheTimeAndOutAsWritten) {
   auto device = openDevice(program_, program_);
   device->setRawMode(true);

@@ -2,6 +2,7 @@
 // question, names, failed saves, replacing and loading again.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,8 @@
 
 #include "editor/flow_runs.h"
 #include "editor/maze_flows.h"
+#include "files/atomic_file_posix.h"
+#include "support/environment_override.h"
 #include "support/screen_text.h"
 #include "support/temporary_home.h"
 
@@ -122,7 +125,6 @@ TEST_F(MazeFlowsTest, TheSaveQuestionNotesAMazeThatCannotBeWonButSavesIt) {
 TEST_F(MazeFlowsTest, AFailedSaveIsReportedAndAnotherNameMayBeTried) {
   fs::create_directories(home_ / "map");
   std::ofstream(home_ / "map" / "blocked") << "a file, not a folder";
-  const std::string tooLong(250, 'a');
   struct Case {
     std::string keys;  // after the save question
     std::string tail;  // of the output
@@ -136,10 +138,6 @@ TEST_F(MazeFlowsTest, AFailedSaveIsReportedAndAnotherNameMayBeTried) {
       {"blocked/x.mz\ry"
        "ok.mz\r",
        notDir + "y\n  Type a File Name: ", "ok.mz"},
-      {tooLong + "\rN",
-       "  Type a File Name: \n  Error! Could not save the maze: File name too long!\n"
-       "  Try Another Name? (y/n) ",
-       ""},
   };
   for (const Case& c : cases) {
     Run r = run(runNewMaze, kMake3x3 +
@@ -153,6 +151,73 @@ TEST_F(MazeFlowsTest, AFailedSaveIsReportedAndAnotherNameMayBeTried) {
     EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "map"), {}), c.file.empty() ? 1 : 2);
     fs::remove(saved("ok.mz"));
   }
+}
+
+// The whole 255 bytes the name prompt holds, whatever the home folder's length: each name up to
+// 255 bytes and each path up to 4,095 is saved, and opens again from Load Maze.
+TEST_F(MazeFlowsTest, ANameAsLongAsThePromptTakesIsSavedAndOpensAgain) {
+  for (const std::size_t length : {248u, 255u}) {
+    const std::string name = std::string(length - 3, 'a') + ".mz";
+    const Run saving = run(runNewMaze, kMake3x3 +
+                                           "\x1by"
+                                           "y" +
+                                           name + "\r");
+    EXPECT_TRUE(saving.output.ends_with("  Type a File Name: ")) << length;
+    expectMazeFile(saved(name), 3, 3, kMade3x3Body);
+    const Run loading = run(loadMaze, "~/map/" + name +
+                                          "\r\x1by"
+                                          "n");
+    ASSERT_GE(loading.frames.size(), 2u) << length;
+    EXPECT_EQ(screenLines(loading.frames[1])[3], "  Location: X= 1, Y= 0") << length;
+  }
+}
+
+TEST_F(MazeFlowsTest, AHomeFolderThatIsNotThereIsNotMadeForASave) {
+  const fs::path gone = home_ / "gone";
+  const testing::EnvironmentOverride home{"HOME", gone.string()};
+  const Run r = run(runNewMaze, kMake3x3 +
+                                    "\x1by"
+                                    "y"
+                                    "sub/new.mz\rn");
+  EXPECT_TRUE(r.output.ends_with(
+      "  Type a File Name: \n  Error! Could not save the maze: No such file or directory!\n"
+      "  Try Another Name? (y/n) "))
+      << r.output.substr(r.output.size() - 200);
+  EXPECT_FALSE(fs::exists(gone));
+}
+
+TEST_F(MazeFlowsTest, APathLongerThanTheSystemTakesIsRefused) {
+  fs::path deepHome = home_;
+  while (deepHome.string().size() < 4000)
+    deepHome /= std::string(250, 'h');
+  fs::create_directories(deepHome);
+  const testing::EnvironmentOverride home{"HOME", deepHome.string()};
+  const Run r = run(runNewMaze, kMake3x3 +
+                                    "\x1by"
+                                    "y" +
+                                    std::string(100, 'a') + "\rN");
+  EXPECT_TRUE(r.output.ends_with(
+      "  Type a File Name: \n  Error! Could not save the maze: File name too long!\n"
+      "  Try Another Name? (y/n) "))
+      << r.output.substr(r.output.size() - 200);
+  EXPECT_FALSE(fs::exists(deepHome / "map"));
+}
+
+// As on a FUSE or cloud mount, or a FAT stick, where a link fails with "Operation not
+// permitted": a new name was never saved there, only a file replaced.
+TEST_F(MazeFlowsTest, ANewNameIsSavedWhereTheFileSystemMakesNoHardLinks) {
+  SaveCalls noLinks = systemSaveCalls();
+  noLinks.link = [](const char* /*existing*/, const char* /*created*/) {
+    errno = EPERM;
+    return -1;
+  };
+  const SaveCallsReplaced replaced(noLinks);
+  const Run r = run(runNewMaze, kMake3x3 +
+                                    "\x1by"
+                                    "y"
+                                    "new.mz\r");
+  EXPECT_TRUE(r.output.ends_with("  Type a File Name: ")) << r.output.substr(r.output.size() - 200);
+  expectMazeFile(saved("new.mz"), 3, 3, kMade3x3Body);
 }
 
 TEST_F(MazeFlowsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {

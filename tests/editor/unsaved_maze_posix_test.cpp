@@ -2,8 +2,10 @@
 // next folder that takes it (POSIX, where the save folder follows HOME and the folder for
 // temporary files TMPDIR).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "editor/maze_flows.h"
 #include "editor/save_location.h"
 #include "editor/unsaved_maze.h"
+#include "files/atomic_file_posix.h"
 #include "files/free_name.h"
 #include "mazecode/share_code.h"
 #include "mazefile/maze_file.h"
@@ -124,6 +127,62 @@ TEST(UnsavedMazeInHomeTest, KeptInTheSaveFolderUnderAFreeNameWithTheHomeShownAsT
   EXPECT_EQ(keptMazeNotice(first), "torvin: your unsaved maze was kept in ~/map/recovered.mz");
   EXPECT_EQ(keptMazeNotice(keepUnsavedMaze(kMaze, keepFolders(systemSaveFolder()))),
             "torvin: your unsaved maze was kept in ~/map/recovered-2.mz");
+}
+
+// A maze kept in the save folder may be read as a saved one may; one kept in the temporary
+// files' folder or the current one, which others may share, by its owner alone.
+TEST(UnsavedMazeInHomeTest, OnlyItsOwnerMayReadAMazeKeptOutsideTheSaveFolder) {
+  struct Case {
+    const char* where;
+    int refusing;  // how many of the folders refuse, each with a file in its place
+    fs::perms permissions;
+  };
+  const Case cases[] = {
+      {"the save folder", 0, static_cast<fs::perms>(0644)},
+      {"the temporary files' folder", 1, fs::perms::owner_read | fs::perms::owner_write},
+      {"the current folder", 2, fs::perms::owner_read | fs::perms::owner_write},
+  };
+  const mode_t mask = umask(022);
+  for (const Case& c : cases) {
+    const KeepPlaces places;
+    if (c.refusing >= 1) testing::writeFile(places.map(), "in the way");
+    if (c.refusing >= 2) {
+      fs::remove_all(places.temporaryFiles.path());
+      testing::writeFile(places.temporaryFiles.path(), "in the way");
+    }
+    const KeptMaze kept = keepUnsavedMaze(kMaze, keepFolders(systemSaveFolder()));
+    ASSERT_FALSE(kept.lost()) << c.where;
+    const fs::path folders[] = {places.map(), places.temporaryFiles.path(), fs::current_path()};
+    EXPECT_EQ(fs::path(kept.path).parent_path(), folders[c.refusing]) << c.where;
+    EXPECT_EQ(fs::status(kept.path).permissions(), c.permissions) << c.where;
+  }
+  umask(mask);
+}
+
+TEST(UnsavedMazeInHomeTest, AHomeFolderThatIsNotThereIsNotMadeForTheMaze) {
+  const KeepPlaces places;
+  const fs::path gone = places.home.path() / "gone";
+  const testing::EnvironmentOverride home{"HOME", gone.string()};
+  EXPECT_EQ(keptMazeNotice(keepUnsavedMaze(kMaze, keepFolders(systemSaveFolder()))),
+            "torvin: your unsaved maze was kept in " +
+                (places.temporaryFiles.path() / "recovered.mz").string() +
+                " (~/map: No such file or directory)");
+  EXPECT_FALSE(fs::exists(gone));
+}
+
+// Where the file system makes no hard links (a FUSE or cloud mount), the maze stays in ~/map
+// rather than going to the temporary files' folder.
+TEST(UnsavedMazeInHomeTest, KeptInTheSaveFolderWhereItsFileSystemMakesNoHardLinks) {
+  const KeepPlaces places;
+  SaveCalls noLinks = systemSaveCalls();
+  noLinks.link = [](const char* /*existing*/, const char* /*created*/) {
+    errno = EPERM;
+    return -1;
+  };
+  const SaveCallsReplaced replaced(noLinks);
+  EXPECT_EQ(keptMazeNotice(keepUnsavedMaze(kMaze, keepFolders(systemSaveFolder()))),
+            "torvin: your unsaved maze was kept in ~/map/recovered.mz");
+  EXPECT_EQ(countOf(places.all(), ".torvin-save"), 0);
 }
 
 // Each folder that refuses the maze hands it on to the next, and only when every one refuses is

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "keys/key_decoder.h"
 #include "lineedit/line_completion.h"
+#include "lineedit/line_limits.h"
 
 namespace torvin {
 namespace {
@@ -127,6 +129,13 @@ const EditCase kCases[] = {
      1},
     {"cp949 lead byte then control", kCp949, {"\xb0\x01"}, "\xb0", 0},
     {"cp949 lone high bytes", kCp949, {"\x80\xff" + kLeft}, "\x80\xff", 1},
+    // A byte typed at the start changes where every double-byte character after it begins, so
+    // none of the boundaries found before it is taken again.
+    {"cp949 a first byte typed before a letter makes a character with it",
+     kCp949,
+     {"J\xa0" + kLeft + "\xdb" + kHome + "\xa1" + kRight},
+     "\xa1J\xdb\xa0",
+     4},
     {"limit: 255 bytes fit", kUtf8, {k255}, k255, 255},
     {"limit: the 256th is refused", kUtf8, {k255 + "bc"}, k255, 255, 2},
     {"limit: a character that does not fit whole",
@@ -185,6 +194,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineEditStateTest, ::testing::ValuesIn(kCases),
                            }
                            return name;
                          });
+
+// However long the line has grown, a pasted byte costs the same few steps of the walks that find
+// where the cursor may stop, so a paste of a whole share code's line shows at once. Counted in
+// steps, not timed: each byte walked to the line's start before, and a paste of 64 KB of letters
+// took half a minute.
+TEST(LineEditStateTest, APastedByteCostsTheSameStepsHoweverLongTheLineIs) {
+  struct Case {
+    const char* what;
+    Rendition rendition;
+    std::string typedFirst;  // the paste goes where these keys leave the cursor
+    std::string pasted;      // again and again, up to the length below
+  };
+  const Case cases[] = {
+      {"letters", kUtf8, "", "a"},
+      {"letters before the end of a line", kUtf8, "x.mz" + kLeft + kLeft + kLeft, "a"},
+      {"hangul", kUtf8, "", "한"},
+      {"letters with a mark over each", kUtf8, "", "e\u0301"},
+      {"rockets and joiners", kUtf8, "", "🚀\u200d"},
+      {"code page 949 letters", kCp949, "", "a"},
+      {"code page 949 hangul", kCp949, "", "\xc7\xd1"},
+      {"code page 949 hangul inside hangul", kCp949, "\xc7\xd1\xc7\xd1" + kLeft, "\xb0\xa1"},
+  };
+  constexpr std::size_t kPasteLength = 8 * 1024;
+  constexpr std::size_t kMostStepsForAByte = 12;
+  for (const Case& c : cases) {
+    LineEditState state(c.rendition, {}, nullptr, kMaxCodeLineLength);
+    KeyDecoder decoder;
+    for (char b : c.typedFirst)
+      decoder.feed(static_cast<unsigned char>(b));
+    decoder.expire();
+    while (decoder.hasLineKey())
+      state.feed(decoder.nextLineKey());
+    const std::string lineBefore = state.line();
+    const std::size_t at = state.cursor();
+
+    std::string pasted;
+    while (pasted.size() < kPasteLength)
+      pasted += c.pasted;
+    std::size_t mostSteps = 0;
+    state.feed({KeyKind::PasteStart, 0});
+    for (char b : pasted) {
+      const std::size_t before = state.stepsWalked();
+      state.feed({KeyKind::Byte, static_cast<unsigned char>(b)});
+      mostSteps = std::max(mostSteps, state.stepsWalked() - before);
+    }
+    state.feed({KeyKind::PasteEnd, 0});
+    EXPECT_LE(mostSteps, kMostStepsForAByte) << c.what;
+    EXPECT_EQ(state.line(), lineBefore.substr(0, at) + pasted + lineBefore.substr(at)) << c.what;
+    EXPECT_EQ(state.cursor(), at + pasted.size()) << c.what;
+  }
+}
 
 TEST(LineEditStateTest, HistoryIsEmptyWithoutEarlierLines) {
   EditCase c{"", kUtf8, {"ab" + kUp + kDown}, "", 0};

@@ -54,7 +54,15 @@ TEST_F(FreeNameTest, TakesTheFirstFreeNameAndLeavesEveryOtherFileAlone) {
                                                  "recovered-4.mz", "recovered.mz"}));
 }
 
-TEST_F(FreeNameTest, CreatesMissingFoldersAndGivesTheReasonItCannot) {
+// The folder is made in a folder that is there, as the save folder is in the home folder; a
+// home that is not there is never made around it.
+TEST_F(FreeNameTest, CreatesAMissingFolderInOneThereAndGivesTheReasonItCannot) {
+  const Result<std::string> homeless = keep(pathOf("home/map"));
+  ASSERT_FALSE(homeless.ok());
+  EXPECT_EQ(homeless.reason(), "No such file or directory");
+  EXPECT_EQ(entries(), std::vector<std::string>{});
+
+  std::filesystem::create_directory(folder_ / "home");
   const Result<std::string> made = keep(pathOf("home/map"));
   ASSERT_TRUE(made.ok()) << made.reason();
   EXPECT_EQ(made.value(), native(pathOf("home/map") + "/recovered.mz"));
