@@ -92,9 +92,11 @@ CHECK_BUILD_UNITS := -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8
 unit: $(BUILD_DIR)/torvin
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The sanitizers' reports need a file and a line for each frame: line tables (-g1), not the
+# whole debugging information, which took an eighth of the build.
 asan: | deps
 	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTORVIN_SANITIZE=ON $(WERROR) \
-	  -DTORVIN_TEST_SHARDS=$(JOBS) $(CHECK_BUILD_UNITS)
+	  -DTORVIN_TEST_SHARDS=$(JOBS) $(CHECK_BUILD_UNITS) -DCMAKE_CXX_FLAGS_DEBUG=-g1
 	cmake --build build-asan -j $(JOBS) --target torvin_tests torvin-maze
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
