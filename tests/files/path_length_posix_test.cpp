@@ -20,7 +20,8 @@ TEST(PathLengthTest, ANameMayTake255BytesAndAPath4095) {
   std::string longestPath;
   while (longestPath.size() + longFolder.size() <= 4095)
     longestPath += longFolder;
-  longestPath += "/" + std::string(4095 - longestPath.size() - 1, 'n');
+  longestPath += '/';
+  longestPath.append(4095 - longestPath.size(), 'n');
   ASSERT_EQ(longestPath.size(), 4095u);
   const Case cases[] = {
       {"the longest name", "/home/player/map/" + longestName, true},
