@@ -2,6 +2,7 @@
 #include "terminal/console.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <utility>
@@ -19,6 +20,8 @@ namespace {
 
 // The line being typed wraps at this width on a terminal that does not tell its own.
 constexpr int kUsualWidth = 80;
+// How long a terminal has to answer the glyph width probe.
+constexpr std::chrono::milliseconds kProbeWait{200};
 
 // Button presses and releases (1000), motion while a button is held (1002), in the
 // SGR form that has no limit on the coordinates (1006). Off in the reverse order.
@@ -31,7 +34,8 @@ Console::Console(std::unique_ptr<TerminalDevice> device, Rendition rendition)
     : device_(std::move(device)),
       terminal_(device_->isTerminal()),
       typesKeys_(device_->typesKeys()),
-      rendition_(rendition) {
+      rendition_(rendition),
+      keys_(*device_, *this) {
   if (typesKeys_) device_->setRawMode(true);
   if (terminal_) useOwnScreen(true);
 }
@@ -169,7 +173,7 @@ bool Console::screenFits() {
   if (fits) {
     drawScreenAgain();
   } else {
-    keepKeysAlreadyTyped();
+    keys_.keepKeysAlreadyTyped();
     writeAll(std::string(kClearAndHome) + sizeNotice(*size));
   }
   return fits;
@@ -219,7 +223,7 @@ void Console::probeGlyphWidth() {
     const std::string glyph = renderText("─", codePage949 ? Rendition::Cp949 : Rendition::Utf8Wide);
     // Row 2, not row 1: a report of row 1 would read like the F3 key.
     writeAll(std::string(kClearAndHome) + "\r\n" + glyph + std::string(kCursorQuery));
-    column = awaitCursorColumn();
+    column = keys_.awaitCursorColumn(std::chrono::steady_clock::now() + kProbeWait);
     device_->answerQueries(false);
     writeAll(kClearAndHome);
   }

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "device/terminal_device.h"
-#include "keys/key_decoder.h"
-#include "keys/mouse_event.h"
 #include "lineedit/line_completion.h"
 #include "terminal/active_clock.h"
+#include "terminal/key_input.h"
 #include "text/rendition.h"
 
 // printf-style checking of format strings where the compiler has it.
@@ -25,12 +24,6 @@
 #endif
 
 namespace torvin {
-
-// A key byte as readKey() gives it, or a mouse event (then key is 0).
-struct ConsoleInput {
-  int key = 0;
-  std::optional<MouseEvent> mouse;
-};
 
 // Which earlier lines Up and Down walk through: each kind of line keeps a history of its own.
 enum class LineKind {
@@ -54,13 +47,13 @@ using ScreenDrawing = std::function<DrawnScreen()>;
 //
 // Reads throw SessionEnded when the input ends or a terminating signal arrives; the
 // entry point catches it, and the destructor puts the terminal back as it was.
-class Console {
+class Console final : private SessionEvents {
  public:
   // On a terminal: raw mode, a screen of the program's own, and the line editor. On anything
   // else (a pipe, a file, a test) plain byte reads with the same key decoding, and the same
   // bytes out without the terminal's modes.
   Console(std::unique_ptr<TerminalDevice> device, Rendition rendition);
-  ~Console();
+  ~Console() override;
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
@@ -120,49 +113,29 @@ class Console {
   void send(std::string_view bytes);
   void sendMouseMode(bool on);
   void useOwnScreen(bool on);
-  void redrawScreen();
   void drawScreenAgain();
-  bool screenFits();
   int terminalWidth() const;
 
-  // Input.
-  int readAnyKey();
-  void waitForKeys(bool forLine);
-  std::string readPlainLine(std::size_t maxLength);
+  // The session's events, as the key input reads them.
+  bool screenFits() override;
+  void suspend() override;
+  void redrawScreen() override;
+  void resume() override;
+
   std::string readEditedLine(LineKind kind, const LineCompleter& complete);
   std::string readUndrawnLine(LineKind kind, const LineCompleter& complete);
-  DeviceEvent readDevice(int milliseconds);
-  void keepKeysAlreadyTyped();
-  void receive(const DeviceRead& read);
-  bool awaitInput(int milliseconds);
-  bool readByte(unsigned char& byte);
-  bool takeByte(unsigned char& byte);
-  bool hasUnread() const { return unreadAt_ < unread_.size(); }
-  bool isLineFeedOfCrLf(int key);
-  void suspend();
-  void resume();
   void probeGlyphWidth();
-  std::optional<int> awaitCursorColumn();
 
   std::unique_ptr<TerminalDevice> device_;
   bool terminal_;   // the device is a terminal a user types at and sees the screens on
   bool typesKeys_;  // keys come from a terminal, raw, also when the screens go elsewhere
   Rendition rendition_;
-  KeyDecoder decoder_;
-  std::string unread_;  // input bytes read from the device; those from unreadAt_ on not yet taken
-  std::size_t unreadAt_ = 0;
-  bool deviceEnded_ = false;           // the device has no more input to give
-  bool inputEnded_ = false;            // and every byte it gave has been taken
-  bool lineEndedAtCr_ = false;         // the last input taken was a CR that ended a line
   bool reportingMouse_ = false;        // what the program asks for
   bool terminalReportsMouse_ = false;  // what was last sent to the terminal
   bool onOwnScreen_ = false;
   bool leftToShell_ = false;  // ended while stopped: nothing more is written to the terminal
   bool showingSizeNotice_ = false;
-  // Keys already typed when the size notice went up are kept; an event read while taking
-  // them is held to be acted on next.
-  bool keptKeys_ = false;
-  std::optional<DeviceRead> heldRead_;
+  KeyInput keys_;
   std::string pending_;                   // built, not yet written
   bool atLineStart_ = true;               // the screen's text so far ends a line, or there is none
   ScreenDrawing drawing_;                 // the screen shown now
