@@ -11,6 +11,7 @@
 
 #include "device/terminal_device.h"
 #include "lineedit/line_completion.h"
+#include "lineedit/line_history.h"
 #include "terminal/active_clock.h"
 #include "terminal/key_input.h"
 #include "text/rendition.h"
@@ -24,12 +25,6 @@
 #endif
 
 namespace torvin {
-
-// Which earlier lines Up and Down walk through: each kind of line keeps a history of its own.
-enum class LineKind {
-  Path,  // lines typed at the file prompts
-  Name,  // save names
-};
 
 // A screen drawn from the program's state: its bytes in the terminal's encoding, and the column,
 // from 0, where its last line ends, where a line typed at the screen starts.
@@ -87,11 +82,12 @@ class Console final : private SessionEvents {
   // suspended. Without a terminal nothing is sent, but the state is kept all the same.
   void reportMouse(bool on);
   bool reportingMouse() const { return reportingMouse_; }
-  // One typed line of at most 255 bytes (at the file prompts, kMaxCodeLineLength: a share code
-  // may be pasted there), without its line end ("\r\n", "\r" or "\n"), taken as typed. The line
-  // starts where the registered screen's last line ends. Tab and Shift+Tab step through what
-  // complete finds; without it Tab does nothing.
-  std::string readLine(LineKind kind, const LineCompleter& complete = {});
+  // One typed line of at most maxLength bytes, without its line end ("\r\n", "\r" or "\n"),
+  // taken as typed. The line starts where the registered screen's last line ends. Up and Down
+  // walk through the prompt's history, which keeps the line; Tab and Shift+Tab step through what
+  // complete finds, and without it Tab does nothing.
+  std::string readLine(LineHistory& history, std::size_t maxLength,
+                       const LineCompleter& complete = {});
   // How a line read stays on screen after its prompt: on a terminal as it was drawn while typed,
   // with its line end; elsewhere nothing is echoed.
   std::string echoOf(std::string_view line) const;
@@ -122,8 +118,10 @@ class Console final : private SessionEvents {
   void redrawScreen() override;
   void resume() override;
 
-  std::string readEditedLine(LineKind kind, const LineCompleter& complete);
-  std::string readUndrawnLine(LineKind kind, const LineCompleter& complete);
+  std::string readEditedLine(LineHistory& history, std::size_t maxLength,
+                             const LineCompleter& complete);
+  std::string readUndrawnLine(LineHistory& history, std::size_t maxLength,
+                              const LineCompleter& complete);
   void probeGlyphWidth();
 
   std::unique_ptr<TerminalDevice> device_;
@@ -136,12 +134,10 @@ class Console final : private SessionEvents {
   bool leftToShell_ = false;  // ended while stopped: nothing more is written to the terminal
   bool showingSizeNotice_ = false;
   KeyInput keys_;
-  std::string pending_;                   // built, not yet written
-  bool atLineStart_ = true;               // the screen's text so far ends a line, or there is none
-  ScreenDrawing drawing_;                 // the screen shown now
-  std::vector<std::string> pathHistory_;  // lines typed at the file prompts, oldest first
-  std::vector<std::string> nameHistory_;  // save names typed
-  std::function<void()> redrawLine_;      // while a line is edited: draws it after the prompt
+  std::string pending_;               // built, not yet written
+  bool atLineStart_ = true;           // the screen's text so far ends a line, or there is none
+  ScreenDrawing drawing_;             // the screen shown now
+  std::function<void()> redrawLine_;  // while a line is edited: draws it after the prompt
   ActiveClock clock_;
 };
 

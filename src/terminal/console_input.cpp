@@ -10,21 +10,11 @@
 #include "device/terminal_undo.h"
 #include "keys/key_decoder.h"
 #include "lineedit/line_edit_state.h"
-#include "lineedit/line_limits.h"
 #include "lineedit/line_view.h"
 #include "terminal/console_sequences.h"
 
 namespace torvin {
 namespace {
-
-void remember(std::vector<std::string>& history, const std::string& line) {
-  if (!line.empty() && (history.empty() || history.back() != line)) history.push_back(line);
-}
-
-// The file prompts take share codes and links as well as paths.
-std::size_t longestLine(LineKind kind) {
-  return kind == LineKind::Path ? kMaxCodeLineLength : kMaxLineLength;
-}
 
 struct OnScopeExit {
   std::function<void()> action;
@@ -49,18 +39,19 @@ ConsoleInput Console::readInput() {
   return ConsoleInput{0, keys_.takeMouse()};
 }
 
-std::string Console::readLine(LineKind kind, const LineCompleter& complete) {
+std::string Console::readLine(LineHistory& history, std::size_t maxLength,
+                              const LineCompleter& complete) {
   flush();
-  if (terminal_) return readEditedLine(kind, complete);
-  return typesKeys_ ? readUndrawnLine(kind, complete) : keys_.readPlainLine(longestLine(kind));
+  if (terminal_) return readEditedLine(history, maxLength, complete);
+  return typesKeys_ ? readUndrawnLine(history, maxLength, complete)
+                    : keys_.readPlainLine(maxLength);
 }
 
-// The line is edited in place after the prompt the screen shows, in raw mode;
-// the history comes with the kind of line.
-std::string Console::readEditedLine(LineKind kind, const LineCompleter& complete) {
+// The line is edited in place after the prompt the screen shows, in raw mode.
+std::string Console::readEditedLine(LineHistory& history, std::size_t maxLength,
+                                    const LineCompleter& complete) {
   const int promptColumns = drawing_ ? drawing_().endColumn : 0;
-  std::vector<std::string>& history = kind == LineKind::Path ? pathHistory_ : nameHistory_;
-  LineEditState state(rendition_, history, complete, longestLine(kind));
+  LineEditState state(rendition_, history.lines(), complete, maxLength);
   LineView view(promptColumns, rendition_);
 
   redrawLine_ = [&] {
@@ -95,7 +86,7 @@ std::string Console::readEditedLine(LineKind kind, const LineCompleter& complete
   }
   send(view.finish(state.line(), terminalWidth()));
   atLineStart_ = true;
-  remember(history, state.line());
+  history.remember(state.line());
   return state.line();
 }
 
@@ -105,9 +96,9 @@ std::string Console::echoOf(std::string_view line) const {
 
 // Keys typed at a terminal whose screens go to a file or a pipe: edited as they would be on
 // screen (Backspace takes back a character, not a byte 127 into the line), with nothing drawn.
-std::string Console::readUndrawnLine(LineKind kind, const LineCompleter& complete) {
-  std::vector<std::string>& history = kind == LineKind::Path ? pathHistory_ : nameHistory_;
-  LineEditState state(rendition_, history, complete, longestLine(kind));
+std::string Console::readUndrawnLine(LineHistory& history, std::size_t maxLength,
+                                     const LineCompleter& complete) {
+  LineEditState state(rendition_, history.lines(), complete, maxLength);
   for (;;) {
     const InputKey key = keys_.readLineKey();
     if (state.feed(key) == LineEditResult::Accepted) {
@@ -115,7 +106,7 @@ std::string Console::readUndrawnLine(LineKind kind, const LineCompleter& complet
       break;
     }
   }
-  remember(history, state.line());
+  history.remember(state.line());
   return state.line();
 }
 
