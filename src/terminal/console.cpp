@@ -2,7 +2,6 @@
 #include "terminal/console.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <utility>
@@ -10,7 +9,8 @@
 #include "device/terminal_device.h"
 #include "device/terminal_undo.h"
 #include "terminal/console_sequences.h"
-#include "terminal/cursor_report.h"
+#include "terminal/device_output.h"
+#include "terminal/glyph_probe.h"
 #include "terminal/session_end.h"
 #include "terminal/size_notice.h"
 #include "text/glyphs.h"
@@ -20,8 +20,6 @@ namespace {
 
 // The line being typed wraps at this width on a terminal that does not tell its own.
 constexpr int kUsualWidth = 80;
-// How long a terminal has to answer the glyph width probe.
-constexpr std::chrono::milliseconds kProbeWait{200};
 
 // Button presses and releases (1000), motion while a button is held (1002), in the
 // SGR form that has no limit on the coordinates (1006). Off in the reverse order.
@@ -67,7 +65,9 @@ std::unique_ptr<Console> Console::open(std::unique_ptr<TerminalDevice> device) {
   const Rendition forEncoding =
       device->showsCodePage949() ? Rendition::Cp949 : Rendition::Utf8Narrow;
   auto console = std::make_unique<Console>(std::move(device), forEncoding);
-  if (console->terminal_) console->probeGlyphWidth();
+  if (console->terminal_) {
+    console->rendition_ = probeGlyphWidth(*console->device_, console->keys_, forEncoding);
+  }
   return console;
 }
 
@@ -105,13 +105,7 @@ void Console::flush() {
 }
 
 bool Console::writeAll(std::string_view bytes) {
-  if (leftToShell_) return false;
-  while (!bytes.empty()) {
-    const std::size_t written = device_->write(bytes);
-    if (written == 0) return false;
-    bytes.remove_prefix(std::min(written, bytes.size()));
-  }
-  return true;
+  return !leftToShell_ && writeWhole(*device_, bytes);
 }
 
 // Bytes already in the terminal's encoding that are not part of the screen.
@@ -211,27 +205,6 @@ void Console::resume() {
   useOwnScreen(true);
   if (reportingMouse_) sendMouseMode(true);
   redrawScreen();
-}
-
-// Draws a box line glyph in the terminal's encoding and asks where the cursor went:
-// the column tells how wide the terminal draws such glyphs. Without an answer, code
-// page 949 keeps its exact codes and UTF-8 gets the padding.
-void Console::probeGlyphWidth() {
-  const bool codePage949 = usesCodePage949(rendition_);
-  std::optional<int> column;
-  if (device_->answerQueries(true)) {
-    const std::string glyph = renderText("─", codePage949 ? Rendition::Cp949 : Rendition::Utf8Wide);
-    // Row 2, not row 1: a report of row 1 would read like the F3 key.
-    writeAll(std::string(kClearAndHome) + "\r\n" + glyph + std::string(kCursorQuery));
-    column = keys_.awaitCursorColumn(std::chrono::steady_clock::now() + kProbeWait);
-    device_->answerQueries(false);
-    writeAll(kClearAndHome);
-  }
-  if (codePage949) {
-    rendition_ = column == 2 ? Rendition::Cp949Narrow : Rendition::Cp949;
-  } else {
-    rendition_ = column == 3 ? Rendition::Utf8Wide : Rendition::Utf8Narrow;
-  }
 }
 
 }  // namespace torvin

@@ -122,7 +122,6 @@ class Console final : private SessionEvents {
                              const LineCompleter& complete);
   std::string readUndrawnLine(LineHistory& history, std::size_t maxLength,
                               const LineCompleter& complete);
-  void probeGlyphWidth();
 
   std::unique_ptr<TerminalDevice> device_;
   bool terminal_;   // the device is a terminal a user types at and sees the screens on
