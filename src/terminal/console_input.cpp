@@ -2,8 +2,9 @@
 // key input.
 #include "terminal/console.h"
 
-#include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "device/terminal_device.h"
