@@ -7,6 +7,7 @@
 #include "editor/maze_flows.h"
 #include "game/custom_game.h"
 #include "screens/frame.h"
+#include "screens/prompt_histories.h"
 #include "surroundings/surroundings.h"
 
 namespace torvin {
@@ -59,49 +60,56 @@ Done runDifficulty(Console& console, const Surroundings& surroundings) {
   }
 }
 
-Done runNewGameMenu(Console& console, const Surroundings& surroundings, const MenuStart& start) {
+Done runNewGameMenu(Console& console, const Surroundings& surroundings, PromptHistories& histories,
+                    const MenuStart& start) {
   ItemAction opening;
   if (start.in == MenuStart::In::Game && start.maze) {
     opening = [&] { return playChosenMaze(console, *start.maze); };
   }
   return runThreeItemMenu(
       console, &Menu::writeNewGameMenu, [&] { return runDifficulty(console, surroundings); },
-      [&] { return runCustomGame(console, kVersionText); }, opening);
+      [&] { return runCustomGame(console, kVersionText, histories); }, opening);
 }
 
-Done runEditorMenu(Console& console, const Surroundings& surroundings, const MenuStart& start) {
+Done runEditorMenu(Console& console, const Surroundings& surroundings, PromptHistories& histories,
+                   const MenuStart& start) {
   ItemAction opening;
   if (start.in == MenuStart::In::Editor) {
-    opening = start.maze
-                  ? ItemAction{[&] { return editChosenMaze(console, *start.maze, surroundings); }}
-                  : ItemAction{[&] { return runNewMaze(console, surroundings); }};
+    opening = start.maze ? ItemAction{[&] {
+      return editChosenMaze(console, *start.maze, surroundings, histories);
+    }}
+                         : ItemAction{[&] { return runNewMaze(console, surroundings, histories); }};
   }
   return runThreeItemMenu(
-      console, &Menu::writeEditorMenu, [&] { return runNewMaze(console, surroundings); },
-      [&] { return runLoadMaze(console, kVersionText, surroundings); }, opening);
+      console, &Menu::writeEditorMenu, [&] { return runNewMaze(console, surroundings, histories); },
+      [&] { return runLoadMaze(console, kVersionText, surroundings, histories); }, opening);
 }
 
 // Exit answers "show your menu again", which the entry point takes as the end.
-Done runMainMenu(Console& console, const Surroundings& surroundings, const MenuStart& start) {
+Done runMainMenu(Console& console, const Surroundings& surroundings, PromptHistories& histories,
+                 const MenuStart& start) {
   ItemAction opening;
   if (start.in == MenuStart::In::Game) {
-    opening = [&] { return runNewGameMenu(console, surroundings, start); };
+    opening = [&] { return runNewGameMenu(console, surroundings, histories, start); };
   } else if (start.in == MenuStart::In::Editor) {
-    opening = [&] { return runEditorMenu(console, surroundings, start); };
+    opening = [&] { return runEditorMenu(console, surroundings, histories, start); };
   }
   return runThreeItemMenu(
-      console, &Menu::writeMainMenu, [&] { return runNewGameMenu(console, surroundings, {}); },
-      [&] { return runEditorMenu(console, surroundings, {}); }, opening);
+      console, &Menu::writeMainMenu,
+      [&] { return runNewGameMenu(console, surroundings, histories, {}); },
+      [&] { return runEditorMenu(console, surroundings, histories, {}); }, opening);
 }
 
 }  // namespace
 
 void runMainMenuUntilExit(Console& console, const Surroundings& surroundings,
                           const MenuStart& start) {
+  // The lines typed at the prompts are offered again at them for as long as the menus run.
+  PromptHistories histories;
   // The entry point has no menu of its own to show again: that answer ends the run.
-  if (runMainMenu(console, surroundings, start) == Done::ShowYourMenuAgain) return;
+  if (runMainMenu(console, surroundings, histories, start) == Done::ShowYourMenuAgain) return;
   for (;;) {
-    if (runMainMenu(console, surroundings, {}) == Done::ShowYourMenuAgain) return;
+    if (runMainMenu(console, surroundings, histories, {}) == Done::ShowYourMenuAgain) return;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "editor/unsaved_maze.h"
 #include "editor/working_copy.h"
 #include "screens/file_prompt.h"
+#include "screens/prompt_histories.h"
 #include "screens/prompts.h"
 #include "surroundings/surroundings.h"
 #include "terminal/console.h"
@@ -100,7 +101,8 @@ DefaultName fixedName(std::string_view name) {
 // working copy stays; so does one that runs out of memory, once the undo history has given
 // back what it took.
 void editAndSave(Console& console, MazeEditor& editor, ShowFileName showFileName,
-                 const DefaultName& defaultName, const Surroundings& surroundings) {
+                 const DefaultName& defaultName, const Surroundings& surroundings,
+                 PromptHistories& histories) {
   const std::vector<char> opened = editor.grid;
   const FrameDrawing editorScreen = [&editor, showFileName](Frame& frame) {
     writeEditor(frame, editor, showFileName);
@@ -108,7 +110,7 @@ void editAndSave(Console& console, MazeEditor& editor, ShowFileName showFileName
   try {
     const ShownScreen screen(console, editorScreen);
     editUntilQuit(console, screen, editor, opened);
-    runSaveDialog(console, editor, editorScreen, defaultName(), surroundings);
+    runSaveDialog(console, editor, editorScreen, defaultName(), surroundings, histories.names);
   } catch (const SessionEnded& ended) {
     if (editor.grid == opened) throw;
     throw UnsavedMazeLeft{ended, Maze{editor.rows, editor.columns, editor.grid}};
@@ -136,23 +138,27 @@ void editKey(Console& console, MazeEditor& editor) {
   }
 }
 
-Done runNewMaze(Console& console, const Surroundings& surroundings) {
+Done runNewMaze(Console& console, const Surroundings& surroundings, PromptHistories& histories) {
   SizeMenu sizeMenu;
   MazeEditor editor;
   if (chooseSize(console, sizeMenu, editor)) {
     editor.setUpMaze(editor.rows, editor.columns);
-    editAndSave(console, editor, ShowFileName::No, fixedName(kNewMazeDefaultName), surroundings);
+    editAndSave(console, editor, ShowFileName::No, fixedName(kNewMazeDefaultName), surroundings,
+                histories);
   }
   return Done::ShowYourMenuAgain;
 }
 
-Done runLoadMaze(Console& console, std::string_view version, const Surroundings& surroundings) {
-  std::optional<ChosenMaze> chosen = askForMazeFile(console, version, acceptAnyMaze);
+Done runLoadMaze(Console& console, std::string_view version, const Surroundings& surroundings,
+                 PromptHistories& histories) {
+  std::optional<ChosenMaze> chosen =
+      askForMazeFile(console, histories.paths, version, acceptAnyMaze);
   if (!chosen) return Done::ShowYourMenuAgain;
-  return editChosenMaze(console, *chosen, surroundings);
+  return editChosenMaze(console, *chosen, surroundings, histories);
 }
 
-Done editChosenMaze(Console& console, const ChosenMaze& chosen, const Surroundings& surroundings) {
+Done editChosenMaze(Console& console, const ChosenMaze& chosen, const Surroundings& surroundings,
+                    PromptHistories& histories) {
   MazeEditor editor;
   editor.setUpMaze(chosen);
   // A maze from a share code has no file of its own: its default name replaces nothing.
@@ -160,7 +166,7 @@ Done editChosenMaze(Console& console, const ChosenMaze& chosen, const Surroundin
   const DefaultName defaultName =
       chosen.shared ? DefaultName{[&folder] { return freeSaveName(folder, kSharedMazeStem); }}
                     : fixedName(kLoadedMazeDefaultName);
-  editAndSave(console, editor, ShowFileName::Yes, defaultName, surroundings);
+  editAndSave(console, editor, ShowFileName::Yes, defaultName, surroundings, histories);
   return Done::ShowYourMenuAgain;
 }
 

@@ -9,6 +9,8 @@
 #include "editor/save_location.h"
 #include "editor/save_note.h"
 #include "files/atomic_file.h"
+#include "lineedit/line_history.h"
+#include "lineedit/line_limits.h"
 #include "screens/frame.h"
 #include "screens/prompts.h"
 #include "surroundings/surroundings.h"
@@ -52,8 +54,8 @@ class SaveTranscript {
   void sayRaw(std::string_view bytes) { add(bytes, true); }
 
   // The name typed at the open question, as the console left it on screen.
-  std::string readName() {
-    std::string name = console_.readLine(LineKind::Name);
+  std::string readName(LineHistory& typedNames) {
+    std::string name = console_.readLine(typedNames, kMaxLineLength);
     if (const std::string echo = console_.echoOf(name); !echo.empty()) {
       pieces_.push_back({echo, true});
       endsLine_ = true;
@@ -142,7 +144,8 @@ SaveOutcome saveUnder(SaveTranscript& transcript, const MazeEditor& editor, std:
 }  // namespace
 
 void runSaveDialog(Console& console, const MazeEditor& editor, const FrameDrawing& editorScreen,
-                   std::string_view defaultName, const Surroundings& surroundings) {
+                   std::string_view defaultName, const Surroundings& surroundings,
+                   LineHistory& typedNames) {
   SaveTranscript transcript(console, editorScreen);
   // The answer "y" ends the quit question's line; a note, if any, has a line of its own.
   transcript.say("y\n");
@@ -151,7 +154,7 @@ void runSaveDialog(Console& console, const MazeEditor& editor, const FrameDrawin
   if (!readYesNo(console)) return;
   for (;;) {
     transcript.say("y\n  Type a File Name: ");
-    std::string name = transcript.readName();
+    std::string name = transcript.readName(typedNames);
     if (name.empty()) name = defaultName;
     if (saveUnder(transcript, editor, name, surroundings) == SaveOutcome::Saved) return;
     transcript.say("  Try Another Name? (y/n) ");

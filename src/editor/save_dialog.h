@@ -9,6 +9,7 @@
 namespace torvin {
 
 class Console;
+class LineHistory;
 struct MazeEditor;
 struct Surroundings;
 
@@ -22,8 +23,9 @@ inline constexpr std::string_view kLoadedMazeDefaultName = "modified.mz";
 // replaced only after the user agrees; when they do not, or a save fails (reported with its
 // reason), the user may type another name. Nothing more is printed after a successful save.
 // The questions stand under the editor's screen, which editorScreen writes; a redraw shows the
-// two again.
+// two again. Up and Down at the name question walk the names typed there before.
 void runSaveDialog(Console& console, const MazeEditor& editor, const FrameDrawing& editorScreen,
-                   std::string_view defaultName, const Surroundings& surroundings);
+                   std::string_view defaultName, const Surroundings& surroundings,
+                   LineHistory& typedNames);
 
 }  // namespace torvin

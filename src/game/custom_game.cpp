@@ -8,11 +8,13 @@
 #include "game/play_game.h"
 #include "maze/border.h"
 #include "screens/file_prompt.h"
+#include "screens/prompt_histories.h"
 
 namespace torvin {
 
-Done runCustomGame(Console& console, std::string_view version) {
-  std::optional<ChosenMaze> chosen = askForMazeFile(console, version, unplayableReason);
+Done runCustomGame(Console& console, std::string_view version, PromptHistories& histories) {
+  std::optional<ChosenMaze> chosen =
+      askForMazeFile(console, histories.paths, version, unplayableReason);
   if (!chosen) return Done::ShowYourMenuAgain;
   return playChosenMaze(console, std::move(*chosen));
 }

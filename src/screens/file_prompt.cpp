@@ -4,6 +4,8 @@
 #include "files/atomic_file.h"
 #include "files/folder_listing.h"
 #include "files/home_folder.h"
+#include "lineedit/line_history.h"
+#include "lineedit/line_limits.h"
 #include "mazecode/share_code.h"
 #include "mazefile/maze_file.h"
 #include "screens/frame.h"
@@ -50,14 +52,15 @@ Result<ChosenMaze> openNamedMaze(const std::string& line) {
   return ChosenMaze{path, std::move(read).value()};
 }
 
-std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view version,
-                                         const MazeCheck& check) {
+std::optional<ChosenMaze> askForMazeFile(Console& console, LineHistory& typedPaths,
+                                         std::string_view version, const MazeCheck& check) {
   std::string error;
   const ShownScreen screen(console, [&](Frame& frame) { writeFilePrompt(frame, version, error); });
   for (;;) {
     screen.show();
+    // A share code, or a link to one, may be pasted here as well as a path typed.
     const std::string line =
-        console.readLine(LineKind::Path, pathCompleter(listFolder, homeFolder()));
+        console.readLine(typedPaths, kMaxCodeLineLength, pathCompleter(listFolder, homeFolder()));
     if (line.empty()) return std::nullopt;
     Result<ChosenMaze> chosen = openNamedMaze(line);
     const Result<> usable = chosen.ok() ? check(chosen.value().maze) : chosen.failure();

@@ -13,6 +13,7 @@ namespace torvin {
 
 class Console;
 class Frame;
+class LineHistory;
 
 // Writes the prompt under the version line; a non-empty error shows as
 // "  Error! <error>!" on line 4.
@@ -40,9 +41,10 @@ bool namesShareCode(const std::string& line);
 Result<ChosenMaze> openNamedMaze(const std::string& line);
 
 // Asks until a typed path opens, reads as a maze and passes check; each failure
-// shows the prompt again with its error line. Tab completes the path; the line is opened as
-// openNamedMaze opens it. Nothing when the line is empty.
-std::optional<ChosenMaze> askForMazeFile(Console& console, std::string_view version,
-                                         const MazeCheck& check);
+// shows the prompt again with its error line. Tab completes the path, and Up and Down walk the
+// lines typed at the file prompts before; the line is opened as openNamedMaze opens it. Nothing
+// when the line is empty.
+std::optional<ChosenMaze> askForMazeFile(Console& console, LineHistory& typedPaths,
+                                         std::string_view version, const MazeCheck& check);
 
 }  // namespace torvin

@@ -9,7 +9,8 @@
 #include "device/terminal_device.h"
 #include "device/terminal_undo.h"
 #include "terminal/console_sequences.h"
-#include "terminal/cursor_report.h"
+#include "terminal/device_output.h"
+#include "terminal/glyph_probe.h"
 #include "terminal/session_end.h"
 #include "terminal/size_notice.h"
 #include "text/glyphs.h"
@@ -31,7 +32,8 @@ Console::Console(std::unique_ptr<TerminalDevice> device, Rendition rendition)
     : device_(std::move(device)),
       terminal_(device_->isTerminal()),
       typesKeys_(device_->typesKeys()),
-      rendition_(rendition) {
+      rendition_(rendition),
+      keys_(*device_, *this) {
   if (typesKeys_) device_->setRawMode(true);
   if (terminal_) useOwnScreen(true);
 }
@@ -63,7 +65,9 @@ std::unique_ptr<Console> Console::open(std::unique_ptr<TerminalDevice> device) {
   const Rendition forEncoding =
       device->showsCodePage949() ? Rendition::Cp949 : Rendition::Utf8Narrow;
   auto console = std::make_unique<Console>(std::move(device), forEncoding);
-  if (console->terminal_) console->probeGlyphWidth();
+  if (console->terminal_) {
+    console->rendition_ = probeGlyphWidth(*console->device_, console->keys_, forEncoding);
+  }
   return console;
 }
 
@@ -101,13 +105,7 @@ void Console::flush() {
 }
 
 bool Console::writeAll(std::string_view bytes) {
-  if (leftToShell_) return false;
-  while (!bytes.empty()) {
-    const std::size_t written = device_->write(bytes);
-    if (written == 0) return false;
-    bytes.remove_prefix(std::min(written, bytes.size()));
-  }
-  return true;
+  return !leftToShell_ && writeWhole(*device_, bytes);
 }
 
 // Bytes already in the terminal's encoding that are not part of the screen.
@@ -169,7 +167,7 @@ bool Console::screenFits() {
   if (fits) {
     drawScreenAgain();
   } else {
-    keepKeysAlreadyTyped();
+    keys_.keepKeysAlreadyTyped();
     writeAll(std::string(kClearAndHome) + sizeNotice(*size));
   }
   return fits;
@@ -207,27 +205,6 @@ void Console::resume() {
   useOwnScreen(true);
   if (reportingMouse_) sendMouseMode(true);
   redrawScreen();
-}
-
-// Draws a box line glyph in the terminal's encoding and asks where the cursor went:
-// the column tells how wide the terminal draws such glyphs. Without an answer, code
-// page 949 keeps its exact codes and UTF-8 gets the padding.
-void Console::probeGlyphWidth() {
-  const bool codePage949 = usesCodePage949(rendition_);
-  std::optional<int> column;
-  if (device_->answerQueries(true)) {
-    const std::string glyph = renderText("─", codePage949 ? Rendition::Cp949 : Rendition::Utf8Wide);
-    // Row 2, not row 1: a report of row 1 would read like the F3 key.
-    writeAll(std::string(kClearAndHome) + "\r\n" + glyph + std::string(kCursorQuery));
-    column = awaitCursorColumn();
-    device_->answerQueries(false);
-    writeAll(kClearAndHome);
-  }
-  if (codePage949) {
-    rendition_ = column == 2 ? Rendition::Cp949Narrow : Rendition::Cp949;
-  } else {
-    rendition_ = column == 3 ? Rendition::Utf8Wide : Rendition::Utf8Narrow;
-  }
 }
 
 }  // namespace torvin

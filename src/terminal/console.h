@@ -2,18 +2,17 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "device/terminal_device.h"
-#include "keys/key_decoder.h"
-#include "keys/mouse_event.h"
 #include "lineedit/line_completion.h"
+#include "lineedit/line_history.h"
 #include "terminal/active_clock.h"
+#include "terminal/key_input.h"
 #include "text/rendition.h"
 
 // printf-style checking of format strings where the compiler has it.
@@ -25,18 +24,6 @@
 #endif
 
 namespace torvin {
-
-// A key byte as readKey() gives it, or a mouse event (then key is 0).
-struct ConsoleInput {
-  int key = 0;
-  std::optional<MouseEvent> mouse;
-};
-
-// Which earlier lines Up and Down walk through: each kind of line keeps a history of its own.
-enum class LineKind {
-  Path,  // lines typed at the file prompts
-  Name,  // save names
-};
 
 // A screen drawn from the program's state: its bytes in the terminal's encoding, and the column,
 // from 0, where its last line ends, where a line typed at the screen starts.
@@ -54,13 +41,13 @@ using ScreenDrawing = std::function<DrawnScreen()>;
 //
 // Reads throw SessionEnded when the input ends or a terminating signal arrives; the
 // entry point catches it, and the destructor puts the terminal back as it was.
-class Console {
+class Console final : private SessionEvents {
  public:
   // On a terminal: raw mode, a screen of the program's own, and the line editor. On anything
   // else (a pipe, a file, a test) plain byte reads with the same key decoding, and the same
   // bytes out without the terminal's modes.
   Console(std::unique_ptr<TerminalDevice> device, Rendition rendition);
-  ~Console();
+  ~Console() override;
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
@@ -94,11 +81,12 @@ class Console {
   // suspended. Without a terminal nothing is sent, but the state is kept all the same.
   void reportMouse(bool on);
   bool reportingMouse() const { return reportingMouse_; }
-  // One typed line of at most 255 bytes (at the file prompts, kMaxCodeLineLength: a share code
-  // may be pasted there), without its line end ("\r\n", "\r" or "\n"), taken as typed. The line
-  // starts where the registered screen's last line ends. Tab and Shift+Tab step through what
-  // complete finds; without it Tab does nothing.
-  std::string readLine(LineKind kind, const LineCompleter& complete = {});
+  // One typed line of at most maxLength bytes, without its line end ("\r\n", "\r" or "\n"),
+  // taken as typed. The line starts where the registered screen's last line ends. Up and Down
+  // walk through the prompt's history, which keeps the line; Tab and Shift+Tab step through what
+  // complete finds, and without it Tab does nothing.
+  std::string readLine(LineHistory& history, std::size_t maxLength,
+                       const LineCompleter& complete = {});
   // How a line read stays on screen after its prompt: on a terminal as it was drawn while typed,
   // with its line end; elsewhere nothing is echoed.
   std::string echoOf(std::string_view line) const;
@@ -120,55 +108,34 @@ class Console {
   void send(std::string_view bytes);
   void sendMouseMode(bool on);
   void useOwnScreen(bool on);
-  void redrawScreen();
   void drawScreenAgain();
-  bool screenFits();
   int terminalWidth() const;
 
-  // Input.
-  int readAnyKey();
-  void waitForKeys(bool forLine);
-  std::string readPlainLine(std::size_t maxLength);
-  std::string readEditedLine(LineKind kind, const LineCompleter& complete);
-  std::string readUndrawnLine(LineKind kind, const LineCompleter& complete);
-  DeviceEvent readDevice(int milliseconds);
-  void keepKeysAlreadyTyped();
-  void receive(const DeviceRead& read);
-  bool awaitInput(int milliseconds);
-  bool readByte(unsigned char& byte);
-  bool takeByte(unsigned char& byte);
-  bool hasUnread() const { return unreadAt_ < unread_.size(); }
-  bool isLineFeedOfCrLf(int key);
-  void suspend();
-  void resume();
-  void probeGlyphWidth();
-  std::optional<int> awaitCursorColumn();
+  // The session's events, as the key input reads them.
+  bool screenFits() override;
+  void suspend() override;
+  void redrawScreen() override;
+  void resume() override;
+
+  std::string readEditedLine(LineHistory& history, std::size_t maxLength,
+                             const LineCompleter& complete);
+  std::string readUndrawnLine(LineHistory& history, std::size_t maxLength,
+                              const LineCompleter& complete);
 
   std::unique_ptr<TerminalDevice> device_;
   bool terminal_;   // the device is a terminal a user types at and sees the screens on
   bool typesKeys_;  // keys come from a terminal, raw, also when the screens go elsewhere
   Rendition rendition_;
-  KeyDecoder decoder_;
-  std::string unread_;  // input bytes read from the device; those from unreadAt_ on not yet taken
-  std::size_t unreadAt_ = 0;
-  bool deviceEnded_ = false;           // the device has no more input to give
-  bool inputEnded_ = false;            // and every byte it gave has been taken
-  bool lineEndedAtCr_ = false;         // the last input taken was a CR that ended a line
   bool reportingMouse_ = false;        // what the program asks for
   bool terminalReportsMouse_ = false;  // what was last sent to the terminal
   bool onOwnScreen_ = false;
   bool leftToShell_ = false;  // ended while stopped: nothing more is written to the terminal
   bool showingSizeNotice_ = false;
-  // Keys already typed when the size notice went up are kept; an event read while taking
-  // them is held to be acted on next.
-  bool keptKeys_ = false;
-  std::optional<DeviceRead> heldRead_;
-  std::string pending_;                   // built, not yet written
-  bool atLineStart_ = true;               // the screen's text so far ends a line, or there is none
-  ScreenDrawing drawing_;                 // the screen shown now
-  std::vector<std::string> pathHistory_;  // lines typed at the file prompts, oldest first
-  std::vector<std::string> nameHistory_;  // save names typed
-  std::function<void()> redrawLine_;      // while a line is edited: draws it after the prompt
+  KeyInput keys_;
+  std::string pending_;               // built, not yet written
+  bool atLineStart_ = true;           // the screen's text so far ends a line, or there is none
+  ScreenDrawing drawing_;             // the screen shown now
+  std::function<void()> redrawLine_;  // while a line is edited: draws it after the prompt
   ActiveClock clock_;
 };
 

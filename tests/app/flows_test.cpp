@@ -1,11 +1,18 @@
 // The done protocol: where each way out of a menu leads, driven by key strings.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/menu.h"
+#include "device/terminal_device.h"
 #include "mazefile/maze_file.h"
 #include "support/screen_text.h"
 #include "support/scripted_console.h"
+#include "support/scripted_terminal.h"
 #include "support/test_surroundings.h"
+#include "terminal/console.h"
+#include "terminal/session_end.h"
 
 namespace torvin {
 namespace {
@@ -119,6 +126,32 @@ TEST(MenuFlowsTest, AStartInAFlowEndsWhereTheMenusWouldLead) {
     EXPECT_EQ(boxLine(s.frames[first]), 13) << c.what;
     EXPECT_GE(columnOf(title(s.frames.back()), "ＴＯＲＶＩＮ"), 0) << c.what;
   }
+}
+
+// The file prompts share one history for as long as the menus run: a path typed at the Custom
+// Game's prompt comes back with Up at Load Maze's, where Enter opens it again.
+TEST(MenuFlowsTest, APathTypedAtOneFilePromptComesBackAtTheNext) {
+  const std::string typed = "/nowhere/at/all.mz";
+  testing::ScriptedTerminal terminal("\r\x1b[B\r" + typed + "\r\r" +  // Custom Game, back
+                                         "\x1b\r\x1b[B\r\x1b[B\r" +   // to Load Maze
+                                         "\x1b[A\r",
+                                     true);
+  {
+    Console console(terminal.device(), Rendition::Utf8Narrow);
+    EXPECT_THROW(runMainMenuUntilExit(console, testing::testSurroundings()), SessionEnded);
+  }
+  std::vector<std::string> frames;
+  for (std::size_t at = terminal.shown().find(kClearAndHome); at != std::string::npos;) {
+    const std::size_t next = terminal.shown().find(kClearAndHome, at + 1);
+    frames.push_back(terminal.shown().substr(at, next - at));
+    at = next;
+  }
+  int errors = 0;
+  for (const std::string& frame : frames)
+    errors += frame.find("  Error! ") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(errors, 2);  // the path failed at both prompts
+  ASSERT_FALSE(frames.empty());
+  EXPECT_NE(frames.back().find("  Error! "), std::string::npos);
 }
 
 }  // namespace

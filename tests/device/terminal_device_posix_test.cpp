@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "device/terminal_device.h"
+#include "lineedit/line_history.h"
+#include "lineedit/line_limits.h"
 #include "support/child_process.h"
 #include "support/file_size_limit.h"
 #include "support/pseudo_terminal.h"
@@ -90,7 +92,8 @@ TEST_F(TerminalDeviceTest, KeysTypedAtATerminalComeRawWhenTheScreensGoElsewhere)
     type("\r");
     EXPECT_EQ(console->readKey(), '\r');
     type("maxz\x7f\x7fze.mz\r");
-    EXPECT_EQ(console->readLine(LineKind::Name), "maze.mz");
+    LineHistory names;
+    EXPECT_EQ(console->readLine(names, kMaxLineLength), "maze.mz");
   }
   EXPECT_TRUE(settings().c_lflag & ICANON);
   EXPECT_TRUE(settings().c_iflag & ICRNL);

@@ -11,16 +11,18 @@
 #include "editor/maze_flows.h"
 #include "editor/save_location.h"
 #include "editor/unsaved_maze.h"
+#include "screens/prompt_histories.h"
 #include "support/scripted_console.h"
 #include "support/test_surroundings.h"
 
 namespace torvin::testing {
 
-using Flow = Done (*)(Console&, const Surroundings&);
+using Flow = Done (*)(Console&, const Surroundings&, PromptHistories&);
 
 // Load Maze as the MZ Editor menu runs it.
-inline Done loadMaze(Console& console, const Surroundings& surroundings) {
-  return runLoadMaze(console, kVersionText, surroundings);
+inline Done loadMaze(Console& console, const Surroundings& surroundings,
+                     PromptHistories& histories) {
+  return runLoadMaze(console, kVersionText, surroundings, histories);
 }
 
 // Saves go into the platform's save folder as it is when the flow runs (on POSIX in the test's
@@ -44,9 +46,10 @@ class FlowTest : public ::testing::Test {
 
   Run run(Flow flow, const std::string& keys) const {
     const Surroundings surroundings = flowSurroundings(saveFolder_);
+    PromptHistories histories;
     ScriptedConsole s(keys);
     Run result;
-    result.ranOut = s.run([&] { result.done = flow(s.console(), surroundings); });
+    result.ranOut = s.run([&] { result.done = flow(s.console(), surroundings, histories); });
     result.frames = s.frames();
     result.output = s.output();
     return result;
@@ -64,10 +67,11 @@ struct Ending {
 
 inline Ending endOf(Flow flow, const std::string& keys) {
   const Surroundings surroundings = flowSurroundings();
+  PromptHistories histories;
   ScriptedConsole scripted(keys);
   Ending ending;
   try {
-    flow(scripted.console(), surroundings);
+    flow(scripted.console(), surroundings, histories);
   } catch (const UnsavedMazeLeft& left) {
     ending = {true, true, left.maze};
   } catch (const SessionEnded&) {

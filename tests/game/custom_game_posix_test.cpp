@@ -10,6 +10,7 @@
 
 #include "app/version.h"
 #include "game/custom_game.h"
+#include "screens/prompt_histories.h"
 #include "support/screen_text.h"
 #include "support/scripted_console.h"
 #include "support/temporary_folder.h"
@@ -34,8 +35,9 @@ TEST(CustomGamePosixTest, PathsThatCannotBeReadShowTheSystemsReason) {
       {"/dev/null", "  Error! Not a regular file!"},
   };
   for (const auto& [path, errorLine] : cases) {
+    PromptHistories histories;
     ScriptedConsole s(path + "\n\n");
-    EXPECT_FALSE(s.run([&] { runCustomGame(s.console(), kVersionText); })) << path;
+    EXPECT_FALSE(s.run([&] { runCustomGame(s.console(), kVersionText, histories); })) << path;
     const std::vector<std::string> frames = s.frames();
     ASSERT_EQ(frames.size(), 2u) << path;
     EXPECT_EQ(testing::screenLines(frames[1])[4], errorLine);

@@ -11,6 +11,7 @@
 #include "game/game_fixtures.h"
 #include "game/maze_game.h"
 #include "game/play_game.h"
+#include "screens/prompt_histories.h"
 #include "support/scripted_console.h"
 #include "support/temporary_folder.h"
 #include "text/glyphs.h"
@@ -48,12 +49,13 @@ class CustomGameTest : public ::testing::Test {
 
   // Runs the flow on the keys; returns whether it ran out of keys.
   bool play(ScriptedConsole& s) {
-    return s.run([&] { done_ = runCustomGame(s.console(), kVersionText); });
+    return s.run([&] { done_ = runCustomGame(s.console(), kVersionText, histories_); });
   }
 
   testing::TemporaryFolder temporary_{"torvin-game"};
   const fs::path folder_ = temporary_.path();
   std::optional<Done> done_;  // nothing while the flow has not answered
+  PromptHistories histories_;
 };
 
 TEST_F(CustomGameTest, EmptyPathGoesBackWithoutLoading) {

@@ -10,6 +10,7 @@
 #include "app/version.h"
 #include "game/custom_game.h"
 #include "game/game_fixtures.h"
+#include "screens/prompt_histories.h"
 #include "support/screen_text.h"
 #include "support/scripted_console.h"
 #include "support/temporary_folder.h"
@@ -34,8 +35,9 @@ TEST(CustomGameWindowsTest, PathsThatNameNoFileShowTheirReason) {
       {at + "\\missing.mz", "File not found"},
   };
   for (const auto& [path, reason] : cases) {
+    PromptHistories histories;
     ScriptedConsole s(path + "\n\n");
-    EXPECT_FALSE(s.run([&] { runCustomGame(s.console(), kVersionText); })) << path;
+    EXPECT_FALSE(s.run([&] { runCustomGame(s.console(), kVersionText, histories); })) << path;
     const std::vector<std::string> frames = s.frames();
     ASSERT_EQ(frames.size(), 2u) << path;
     EXPECT_EQ(testing::screenLines(frames[1])[4], "  Error! " + reason + "!") << path;
@@ -48,8 +50,9 @@ TEST(CustomGameWindowsTest, AMazeOpensWhateverSeparatorsAndCaseItsPathIsTypedIn)
   testing::writeFile(folder.path() / "Mazes" / "Tiny.mz",
                      testing::mazeFileText(testing::mazeFromRows({"1#1", "101", "101"})));
   const std::string typed = testing::utf8(folder.path()) + "/mazes\\TINY.MZ";
+  PromptHistories histories;
   ScriptedConsole s(typed + "\n");
-  EXPECT_TRUE(s.run([&] { runCustomGame(s.console(), kVersionText); }));
+  EXPECT_TRUE(s.run([&] { runCustomGame(s.console(), kVersionText, histories); }));
   const std::vector<std::string> frames = s.frames();
   ASSERT_GE(frames.size(), 2u);
   EXPECT_NE(frames[1].find("File Name: TINY.MZ"), std::string::npos);

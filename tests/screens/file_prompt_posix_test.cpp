@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "lineedit/line_history.h"
 #include "mazefile/maze_file.h"
 #include "support/scripted_console.h"
 #include "support/temporary_folder.h"
@@ -18,9 +19,10 @@ TEST(FilePromptPosixTest, ALeadingTildeIsTheHomeFolder) {
   const testing::TemporaryHome home;
   const std::string path = testing::utf8(home.path() / "mazes" / "a.mz");
   ASSERT_TRUE(writeMazeFile(path, 1, 1, std::vector<char>{'1'}).ok());
+  LineHistory paths;
   testing::ScriptedConsole s("~/mazes/a.mz\n");
   const std::optional<ChosenMaze> chosen =
-      askForMazeFile(s.console(), "version", [](const Maze&) { return Result<>{}; });
+      askForMazeFile(s.console(), paths, "version", [](const Maze&) { return Result<>{}; });
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->path, path);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lineedit/line_history.h"
 #include "mazecode/share_code.h"
 #include "mazefile/maze_file.h"
 #include "support/pasted_codes.h"
@@ -60,9 +61,10 @@ class FilePromptCodeTest : public ::testing::TestWithParam<TypedLine> {
 
 TEST_P(FilePromptCodeTest, OpensTheMazeOrShowsWhy) {
   const TypedLine& typed = GetParam();
+  LineHistory paths;
   testing::ScriptedConsole s(typed.line + "\n\n");
   const std::optional<ChosenMaze> chosen =
-      askForMazeFile(s.console(), "version", [](const Maze&) { return Result<>{}; });
+      askForMazeFile(s.console(), paths, "version", [](const Maze&) { return Result<>{}; });
   if (typed.errorLine.empty()) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->path, kSharedMazeName);
@@ -110,9 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Pasted, FilePromptCodeTest, ::testing::ValuesIn(pastedL
 TEST_F(FilePromptCodeTest, AFileNamedLikeTheCodeWins) {
   const std::string other = testing::savedMazeFile(testing::randomMaze(5, 7, 4));
   testing::writeFile(temporary_.path() / kCode, other);
+  LineHistory paths;
   testing::ScriptedConsole s(kCode + "\n");
   const std::optional<ChosenMaze> chosen =
-      askForMazeFile(s.console(), "version", [](const Maze&) { return Result<>{}; });
+      askForMazeFile(s.console(), paths, "version", [](const Maze&) { return Result<>{}; });
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->path, kCode);
   EXPECT_FALSE(chosen->shared);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "lineedit/line_history.h"
+#include "lineedit/line_limits.h"
 #include "support/scripted_terminal.h"
 #include "terminal/console.h"
 #include "text/rendition.h"
@@ -89,6 +91,7 @@ TEST(FrameTest, TheMouseChangesOnlyForAFrameThatAsks) {
 // A resize draws the screen from its state as it is then, with the line being typed after the
 // frame's end; once the screen goes, the one registered before it is drawn again.
 TEST(FrameTest, AShownScreenIsDrawnAgainFromItsStateUntilItGoes) {
+  LineHistory names;
   ScriptedTerminal terminal("a", true);
   terminal.type("b");
   terminal.resize({100, 30});
@@ -104,7 +107,7 @@ TEST(FrameTest, AShownScreenIsDrawnAgainFromItsStateUntilItGoes) {
     game.show();
     EXPECT_EQ(console.readKey(), 'a');
     moves = 5;  // not shown again: only the resize shows it
-    EXPECT_EQ(console.readLine(LineKind::Name), "b");
+    EXPECT_EQ(console.readLine(names, kMaxLineLength), "b");
   }
   EXPECT_EQ(console.readKey(), 'c');
   const std::string& shown = terminal.shown();

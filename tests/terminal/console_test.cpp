@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lineedit/line_history.h"
 #include "lineedit/line_limits.h"
 #include "screens/prompts.h"
 #include "support/scripted_console.h"
@@ -27,31 +28,33 @@ TEST(ConsoleTest, KeysThenEndOfInput) {
 // Whichever line end comes, CR LF, CR or LF, is one line end; only a second one makes an
 // empty line.
 TEST(ConsoleTest, LinesEndAtCrLfOrCarriageReturnOrLineFeed) {
+  LineHistory names;
   ScriptedConsole s("first\nsecond\r\nthird\rfourth\r\n\r\nfifth\n\rsixth\r\n");
   Console& c = s.console();
-  EXPECT_EQ(c.readLine(LineKind::Name), "first");
-  EXPECT_EQ(c.readLine(LineKind::Name), "second");
-  EXPECT_EQ(c.readLine(LineKind::Name), "third");
-  EXPECT_EQ(c.readLine(LineKind::Name), "fourth");
-  EXPECT_EQ(c.readLine(LineKind::Name), "");
-  EXPECT_EQ(c.readLine(LineKind::Name), "fifth");
-  EXPECT_EQ(c.readLine(LineKind::Name), "");
-  EXPECT_EQ(c.readLine(LineKind::Name), "sixth");
-  EXPECT_THROW(c.readLine(LineKind::Name), SessionEnded);
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "first");
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "second");
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "third");
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "fourth");
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "");
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "fifth");
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "");
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "sixth");
+  EXPECT_THROW(c.readLine(names, kMaxLineLength), SessionEnded);
 }
 
 // Only a CR that ended a line takes the LF after it along: a CR read as a key is a key, and
 // the LF after it a key of its own, or at a prompt an empty line.
 TEST(ConsoleTest, TheLineFeedOfALinesCrLfIsNoKeyButAKeysIsALineEnd) {
+  LineHistory names;
   ScriptedConsole s("name\r\ny\r\n\r\n\r\n\r\n");
   Console& c = s.console();
-  EXPECT_EQ(c.readLine(LineKind::Name), "name");
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "name");
   EXPECT_EQ(c.readKey(), 'y');
   EXPECT_EQ(c.readKey(), '\r');
   EXPECT_EQ(c.readKey(), '\n');
   EXPECT_EQ(c.readKey(), '\r');
-  EXPECT_EQ(c.readLine(LineKind::Name), "");
-  EXPECT_EQ(c.readLine(LineKind::Name), "");
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "");
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "");
   EXPECT_EQ(c.readKey(), '\r');
   EXPECT_EQ(c.readKey(), '\n');
   EXPECT_THROW(c.readKey(), SessionEnded);
@@ -59,29 +62,34 @@ TEST(ConsoleTest, TheLineFeedOfALinesCrLfIsNoKeyButAKeysIsALineEnd) {
 
 // A file prompt's line may hold a share code, longer than any path.
 TEST(ConsoleTest, LineKeepsAtMost255BytesOrAtAFilePromptACodesLength) {
+  LineHistory names;
+  LineHistory paths;
   const std::string code(20'000, 'c');
   ScriptedConsole s(std::string(255, 'a') + "\n" + std::string(300, 'b') + "\nx\n" + code + "\n" +
                     std::string(kMaxCodeLineLength + 1, 'd') + "\n");
   Console& c = s.console();
-  EXPECT_EQ(c.readLine(LineKind::Name), std::string(255, 'a'));
-  EXPECT_EQ(c.readLine(LineKind::Name), std::string(255, 'b'));
-  EXPECT_EQ(c.readLine(LineKind::Name), "x");
-  EXPECT_EQ(c.readLine(LineKind::Path), code);
-  EXPECT_EQ(c.readLine(LineKind::Path), std::string(kMaxCodeLineLength, 'd'));
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), std::string(255, 'a'));
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), std::string(255, 'b'));
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "x");
+  EXPECT_EQ(c.readLine(paths, kMaxCodeLineLength), code);
+  EXPECT_EQ(c.readLine(paths, kMaxCodeLineLength), std::string(kMaxCodeLineLength, 'd'));
 }
 
 TEST(ConsoleTest, LineAfterAnEscapeKeepsTheTypedBytes) {
+  LineHistory names;
   ScriptedConsole s("\x1bpath\n");
   Console& c = s.console();
   EXPECT_EQ(c.readKey(), 27);
-  EXPECT_EQ(c.readLine(LineKind::Name), "path");
+  EXPECT_EQ(c.readLine(names, kMaxLineLength), "path");
 }
 
 // What a "~" means is for the file prompt to say: the console gives every line as typed.
 TEST(ConsoleTest, LinesOfEveryKindStayAsTyped) {
+  LineHistory names;
+  LineHistory paths;
   ScriptedConsole s("~/mazes/a.mz\n~/a.mz\n");
-  EXPECT_EQ(s.console().readLine(LineKind::Path), "~/mazes/a.mz");
-  EXPECT_EQ(s.console().readLine(LineKind::Name), "~/a.mz");
+  EXPECT_EQ(s.console().readLine(paths, kMaxCodeLineLength), "~/mazes/a.mz");
+  EXPECT_EQ(s.console().readLine(names, kMaxLineLength), "~/a.mz");
 }
 
 TEST(ConsoleTest, EachScreenIsClearedAndConverted) {

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "lineedit/line_history.h"
+#include "lineedit/line_limits.h"
 #include "support/scripted_terminal.h"
 #include "support/shown_text.h"
 #include "terminal/console.h"
@@ -36,12 +38,13 @@ struct AtThePrompt {
     testing::showText(console, "  Name: ");
     console.reportMouse(true);
     const std::string start = terminal.shown();
-    const std::string line = console.readLine(LineKind::Name);
+    const std::string line = console.readLine(names, kMaxLineLength);
     afterStart = terminal.shown().substr(start.size());
     return line;
   }
   ScriptedTerminal terminal;
   Console console{terminal.device(), Rendition::Utf8Narrow};
+  LineHistory names;
   std::string afterStart;  // written once the prompt was up
 };
 
@@ -81,6 +84,7 @@ TEST(TerminalEventsTest, AStopFromOutsideThenAContinueInTheForegroundPutsTheTerm
 // A job ended while stopped (TERM, then CONT) goes on in the background: the session ends with
 // that signal, and the terminal, the shell's now, is left as it is, on the way out too.
 TEST(TerminalEventsTest, EndedWhileStoppedTheSessionEndsAndTheTerminalIsLeftAlone) {
+  LineHistory names;
   ScriptedTerminal terminal("ab", true);
   terminal.requestSuspend(SIGTERM);
   terminal.type("c\r");  // never read
@@ -90,7 +94,7 @@ TEST(TerminalEventsTest, EndedWhileStoppedTheSessionEndsAndTheTerminalIsLeftAlon
     console.print("  Name: ");
     console.reportMouse(true);
     try {
-      console.readLine(LineKind::Name);
+      console.readLine(names, kMaxLineLength);
     } catch (const SessionEnded& ended) {
       signal = ended.signal;
     }
@@ -112,6 +116,7 @@ TEST(TerminalEventsTest, AResizeRedrawsTheScreenAndTheLineBeingTyped) {
 }
 
 TEST(TerminalEventsTest, AnEndingSignalEndsTheSessionWithThatSignal) {
+  LineHistory names;
   struct Case {
     const char* where;
     bool inLine;
@@ -124,7 +129,7 @@ TEST(TerminalEventsTest, AnEndingSignalEndsTheSessionWithThatSignal) {
     int signal = 0;
     try {
       if (c.inLine) {
-        console.readLine(LineKind::Name);
+        console.readLine(names, kMaxLineLength);
       } else {
         EXPECT_EQ(console.readKey(), 'a');
         console.readKey();
