@@ -34,11 +34,16 @@ MazeWindow windowOf(const MazeEditor& editor) {
 
 std::optional<int> MazeEditor::cellAt(int screenColumn, int screenRow) const {
   // Below the blank line and the size and location lines.
-  return windowOf(*this).cellAt(editorGeometry(kClassicLayout), screenColumn, screenRow);
+  return windowOf(*this).cellAt(window, screenColumn, screenRow);
+}
+
+void MazeEditor::fitWindow(const Layout& layout) {
+  window = editorGeometry(layout, rows, columns);
+  torvin::fitWindow(viewport, scrollFlags, window.rows, window.columns, cursor, rows, columns);
 }
 
 void drawEditor(Console& console, const MazeEditor& editor, ShowFileName showFileName) {
-  Frame frame(console.rendition());
+  Frame frame = frameFor(console);
   writeEditor(frame, editor, showFileName);
   showFrame(console, frame);
 }

@@ -103,6 +103,7 @@ void editAndSave(Console& console, MazeEditor& editor, ShowFileName showFileName
                  const DefaultName& defaultName, const Surroundings& surroundings) {
   const std::vector<char> opened = editor.grid;
   const FrameDrawing editorScreen = [&editor, showFileName](Frame& frame) {
+    editor.fitWindow(frame.layout());
     writeEditor(frame, editor, showFileName);
   };
   try {

@@ -44,7 +44,7 @@ void drawPanel(Frame& frame, const MazeGame& game, int line) {
 }  // namespace
 
 void drawGame(Console& console, const MazeGame& game) {
-  Frame frame(console.rendition());
+  Frame frame = frameFor(console);
   writeGame(frame, game);
   showFrame(console, frame);
 }

@@ -175,6 +175,11 @@ bool Console::screenFits() {
   return fits;
 }
 
+std::optional<TerminalSize> Console::size() const {
+  if (!terminal_) return std::nullopt;
+  return device_->size();
+}
+
 int Console::terminalWidth() const {
   const std::optional<TerminalSize> size = device_->size();
   return size ? size->columns : kUsualWidth;

@@ -71,6 +71,9 @@ class Console {
   static std::unique_ptr<Console> open(std::unique_ptr<TerminalDevice> device);
 
   Rendition rendition() const { return rendition_; }
+  // The terminal's size as it is now; nothing for a pipe or a file, or a terminal that does not
+  // tell. Read afresh for each screen drawn: the terminal may have been resized since.
+  std::optional<TerminalSize> size() const;
 
   // Starts a new screen; whatever was not yet sent would be wiped by it anyway.
   void clearScreen();

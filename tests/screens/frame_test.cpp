@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "support/scripted_terminal.h"
@@ -68,6 +69,29 @@ TEST(FrameTest, CursorEndsWhereTheTextLeavesIt) {
     frame.printRaw(row.raw);
     EXPECT_EQ(frame.row(), row.row) << row.text;
     EXPECT_EQ(frame.column(), row.column) << row.text;
+  }
+}
+
+// A centred block moves down and right as a whole on a wide terminal: every line with text by the
+// same columns, an empty line left empty; the cursor is counted with the move. Classic keeps it.
+TEST(FrameTest, ACentredBlockStandsInTheMiddleOfAWideTerminal) {
+  struct Row {
+    std::optional<TerminalSize> size;
+    const char* bytes;
+    int row, column;
+  };
+  const Row rows[] = {
+      {std::nullopt, "\n  Ver\n\n  ab", 3, 4},
+      {TerminalSize{84, 28}, "\n\n\n    Ver\n\n    ab", 5, 6},
+  };
+  for (const Row& row : rows) {
+    Frame frame(Rendition::Utf8Narrow, layoutFor(row.size));
+    frame.centreBlock();
+    frame.print("\n  Ver\n\n");
+    frame.printRaw("  ab");
+    EXPECT_EQ(frame.bytes(), row.bytes);
+    EXPECT_EQ(frame.row(), row.row);
+    EXPECT_EQ(frame.column(), row.column);
   }
 }
 
