@@ -171,7 +171,8 @@ class Console {
   ScreenDrawing drawing_;                 // the screen shown now
   std::vector<std::string> pathHistory_;  // lines typed at the file prompts, oldest first
   std::vector<std::string> nameHistory_;  // save names typed
-  std::function<void()> redrawLine_;      // while a line is edited: draws it after the prompt
+  // While a line is edited: draws it after the prompt, which ends at that column.
+  std::function<void(int)> redrawLine_;
   ActiveClock clock_;
 };
 

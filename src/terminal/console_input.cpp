@@ -93,7 +93,8 @@ std::string Console::readEditedLine(LineKind kind, const LineCompleter& complete
   LineEditState state(rendition_, history, complete, longestLine(kind));
   LineView view(promptColumns, rendition_);
 
-  redrawLine_ = [&] {
+  redrawLine_ = [&](int promptEnd) {
+    view = LineView(promptEnd, rendition_);
     writeAll(std::string(kBracketedPasteOn) +
              view.drawAfterPrompt(state.line(), state.cursor(), terminalWidth()));
     setTerminalUndo(TerminalUndoSlot::BracketedPaste, kBracketedPasteOff);

@@ -95,6 +95,26 @@ TEST(FrameTest, ACentredBlockStandsInTheMiddleOfAWideTerminal) {
   }
 }
 
+// A resize moves a centred prompt, and the line being typed is drawn again after it where it now
+// ends.
+TEST(FrameTest, TheLineBeingTypedFollowsAPromptThatAResizeMoved) {
+  ScriptedTerminal terminal("ab", true);
+  terminal.resize({100, 30});
+  terminal.type("c\r");
+  Console console(terminal.device(), Rendition::Utf8Narrow);
+  const ShownScreen prompt(console, [](Frame& frame) {
+    frame.centreBlock();
+    frame.print("  Name: ");
+  });
+  prompt.show();
+  EXPECT_EQ(console.readLine(LineKind::Name), "abc");
+  const std::string& shown = terminal.shown();
+  const std::string redrawn = "\x1b[H\x1b[2J\n\n\n            Name: ";
+  const std::size_t at = shown.find(redrawn);
+  ASSERT_NE(at, std::string::npos) << shown;
+  EXPECT_NE(shown.find("\r\x1b[18Cab", at), std::string::npos) << shown.substr(at);
+}
+
 TEST(FrameTest, TheMouseChangesOnlyForAFrameThatAsks) {
   ScriptedTerminal terminal("", true);
   Console console(terminal.device(), Rendition::Utf8Narrow);
