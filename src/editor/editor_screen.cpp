@@ -53,7 +53,8 @@ void writeEditor(Frame& frame, const MazeEditor& editor, ShowFileName showFileNa
   frame.print("\t\t\t");
   if (showFileName == ShowFileName::Yes) {
     frame.print("File Name: ");
-    frame.printRaw(displayName(editor.path, kEditorNameColumns, frame.rendition()));
+    const int nameColumns = editorGeometry(frame.layout(), editor.rows, editor.columns).nameColumns;
+    frame.printRaw(displayName(editor.path, nameColumns, frame.rendition()));
   }
   frame.printf("\n  Location: X= %d, Y= %d\n", editor.cursor % editor.columns,
                editor.cursor / editor.columns);

@@ -88,7 +88,8 @@ constexpr int windowCells(int room, int classic, int mazeCells) {
 
 // The game screen's window below two blank lines, three columns in, its panel beside it; the
 // bottom frame's line leaves one row for the win's figures. Classic: 19 x 19. On a wide terminal
-// it grows up to the maze's own size; the panel's widest line (the file name) keeps 40 columns.
+// it grows up to the maze's own size, leaving the panel 40 columns at least, and the file name
+// takes what the panel's line leaves.
 constexpr WindowGeometry gameGeometry(const Layout& layout, int mazeRows = 0, int mazeColumns = 0) {
   WindowGeometry geometry{.frameRow = 2,
                           .margin = 3,
@@ -98,6 +99,8 @@ constexpr WindowGeometry gameGeometry(const Layout& layout, int mazeRows = 0, in
   if (isWide(layout)) {
     geometry.rows = windowCells(layout.size.rows - 5, kClassicGameWindow, mazeRows);
     geometry.columns = windowCells((layout.size.columns - 42) / 2, kClassicGameWindow, mazeColumns);
+    // The name runs to the last column but one, after "  File Name: ".
+    geometry.nameColumns = layout.size.columns - 1 - (geometry.besideColumn() + 13);
   }
   return geometry;
 }
@@ -116,6 +119,8 @@ constexpr WindowGeometry editorGeometry(const Layout& layout, int mazeRows = 0,
     geometry.rows = windowCells(layout.size.rows - 7, kClassicEditorRows, mazeRows);
     geometry.columns =
         windowCells((layout.size.columns - 10) / 2, kClassicEditorColumns, mazeColumns);
+    // The size line's tabs put "File Name: " at column 40 whatever the size, the name after it.
+    geometry.nameColumns = layout.size.columns - 1 - 51;
   }
   return geometry;
 }

@@ -65,19 +65,20 @@ TEST(LayoutTest, WindowsGrowWithAWideTerminalUpToTheMazesSize) {
     TerminalSize size;
     int mazeRows, mazeColumns;
     int gameRows, gameColumns, editorRows, editorColumns;
+    int gameName = 19, editorName = 27;  // the columns a file name may take
   };
   const Row rows[] = {
-      {{80, 24}, 275, 275, 19, 19, 17, 35},      // classic, whatever the maze
-      {{81, 25}, 275, 275, 19, 19, 17, 35},      // one more row and column: no room for more
-      {{100, 30}, 275, 275, 25, 29, 23, 45},     //
-      {{120, 40}, 275, 275, 35, 39, 33, 55},     //
-      {{300, 100}, 275, 275, 95, 129, 93, 145},  //
-      {{80, 60}, 275, 275, 55, 19, 53, 35},      // taller only
-      {{120, 40}, 15, 15, 19, 19, 17, 35},       // a small maze in the classic windows
-      {{120, 40}, 22, 30, 23, 31, 23, 35},       // the maze's size, made odd
-      {{120, 40}, 3, 276, 19, 39, 17, 55},       //
-      {{79, 40}, 275, 275, 19, 19, 17, 35},      // narrower than classic: not laid out yet
-      {{120, 23}, 275, 275, 19, 19, 17, 35},     // shorter than classic
+      {{80, 24}, 275, 275, 19, 19, 17, 35},          // classic, whatever the maze
+      {{81, 25}, 275, 275, 19, 19, 17, 35, 22, 29},  // a row and a column more: names take it
+      {{100, 30}, 275, 275, 25, 29, 23, 45, 21, 48},
+      {{120, 40}, 275, 275, 35, 39, 33, 55, 21, 68},
+      {{300, 100}, 275, 275, 95, 129, 93, 145, 21, 248},
+      {{80, 60}, 275, 275, 55, 19, 53, 35, 21, 28},  // taller only
+      {{120, 40}, 15, 15, 19, 19, 17, 35, 61, 68},   // a small maze in the classic windows
+      {{120, 40}, 22, 30, 23, 31, 23, 35, 37, 68},   // the maze's size, made odd
+      {{120, 40}, 3, 276, 19, 39, 17, 55, 21, 68},
+      {{79, 40}, 275, 275, 19, 19, 17, 35},   // narrower than classic: not laid out yet
+      {{120, 23}, 275, 275, 19, 19, 17, 35},  // shorter than classic
   };
   for (const Row& row : rows) {
     const Layout layout = layoutFor(row.size);
@@ -89,12 +90,15 @@ TEST(LayoutTest, WindowsGrowWithAWideTerminalUpToTheMazesSize) {
     EXPECT_EQ(game.columns, row.gameColumns) << where;
     EXPECT_EQ(editor.rows, row.editorRows) << where;
     EXPECT_EQ(editor.columns, row.editorColumns) << where;
+    EXPECT_EQ(game.nameColumns, row.gameName) << where;
+    EXPECT_EQ(editor.nameColumns, row.editorName) << where;
     // Placed as the classic windows are; the panel's widest line still fits beside the game's.
     EXPECT_EQ(game.frameRow, 2) << where;
     EXPECT_EQ(editor.frameRow, 3) << where;
     EXPECT_EQ(game.margin, 3) << where;
     EXPECT_LE(game.besideColumn() + 2 + 11 + game.nameColumns, row.size.columns - 1) << where;
     EXPECT_LE(editor.besideColumn(), row.size.columns - 1) << where;
+    EXPECT_LE(51 + editor.nameColumns, row.size.columns - 1) << where;
   }
 }
 
