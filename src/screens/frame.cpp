@@ -32,6 +32,11 @@ void Frame::indentLine() {
 }
 
 void Frame::print(std::string_view text) {
+  if (indent_ == 0) {  // every screen but a centred block: no lines to look for
+    appendRendered(bytes_, text, rendition_);
+    advance(text);
+    return;
+  }
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end == std::string_view::npos ? end : end + 1);
