@@ -1,5 +1,6 @@
-// Time to handle one arrow key in the largest maze (the move, the redraw and its one write), and
-// to find the shortest way through the largest maze when it is loaded, and its cells.
+// Time to handle one arrow key in the largest maze (the move, the redraw and its one write), to
+// write the game screen for terminals from the classic size up, and to find the shortest way
+// through the largest maze when it is loaded, and its cells.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -13,6 +14,8 @@
 #include "game/maze_game.h"
 #include "maze/border.h"
 #include "maze/shortest_way.h"
+#include "screens/frame.h"
+#include "screens/layout.h"
 #include "terminal/console.h"
 
 namespace torvin {
@@ -63,6 +66,30 @@ void BM_KeyInLargestMaze(benchmark::State& state) {
   close(output);
 }
 BENCHMARK(BM_KeyInLargestMaze)->Unit(benchmark::kMicrosecond);
+
+// The screen of the largest maze written into a frame, its window as large as the terminal has
+// room for: 19 x 19 cells at 80 x 24, 95 x 129 at 300 x 100.
+void BM_WriteGameScreen(benchmark::State& state) {
+  const int side = kMaxMazeSide;
+  const Layout layout =
+      layoutFor(TerminalSize{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+  MazeGame game;
+  game.loadMaze("largest.mz", testing::walledMaze(side, side, 1, 0, side - 1, side - 2));
+  game.position = game.cellIndex(side / 2, side / 2);
+  game.viewport.recentreOn(game.position, side, side);
+  game.fitWindow(layout);
+  for (auto _ : state) {
+    Frame frame(Rendition::Utf8Narrow, layout);
+    writeGame(frame, game);
+    benchmark::DoNotOptimize(frame.bytes().data());
+  }
+}
+BENCHMARK(BM_WriteGameScreen)
+    ->ArgNames({"columns", "rows"})
+    ->Args({80, 24})
+    ->Args({120, 40})
+    ->Args({300, 100})
+    ->Unit(benchmark::kMicrosecond);
 
 // Arg 0: every inner cell open, start and exit in opposite corners, so the search
 // visits nearly every cell with the widest front. Arg 1: one winding way through

@@ -25,6 +25,7 @@ struct VerticalMenuLayout {
 // A label never moves when the highlight does: only its frame comes and goes.
 void writeVerticalMenu(Frame& frame, Menu& menu, const VerticalMenuLayout& layout) {
   menu.itemCount = 3;
+  frame.centreBlock();
   frame.print("\n  ");
   frame.print(menu.version);
   frame.printRepeated("\n", 5);
@@ -81,7 +82,7 @@ const std::array<const char*, 5> kLevelLines{
 
 // Shown once, for a screen that no loop keeps up.
 void showWritten(Menu& menu, void (Menu::*write)(Frame&)) {
-  Frame frame(menu.console.rendition());
+  Frame frame = frameFor(menu.console);
   (menu.*write)(frame);
   showFrame(menu.console, frame);
 }
@@ -113,6 +114,7 @@ void Menu::drawDifficulty() {
 
 void Menu::writeDifficulty(Frame& frame) {
   itemCount = 5;
+  frame.centreBlock();
   frame.print("\n  ");
   frame.print(version);
   frame.printRepeated("\n", 5);

@@ -34,11 +34,16 @@ MazeWindow windowOf(const MazeEditor& editor) {
 
 std::optional<int> MazeEditor::cellAt(int screenColumn, int screenRow) const {
   // Below the blank line and the size and location lines.
-  return windowOf(*this).cellAt(editorGeometry(kClassicLayout), screenColumn, screenRow);
+  return windowOf(*this).cellAt(window, screenColumn, screenRow);
+}
+
+void MazeEditor::fitWindow(const Layout& layout) {
+  window = editorGeometry(layout, rows, columns);
+  torvin::fitWindow(viewport, scrollFlags, window.rows, window.columns, cursor, rows, columns);
 }
 
 void drawEditor(Console& console, const MazeEditor& editor, ShowFileName showFileName) {
-  Frame frame(console.rendition());
+  Frame frame = frameFor(console);
   writeEditor(frame, editor, showFileName);
   showFrame(console, frame);
 }
@@ -48,7 +53,8 @@ void writeEditor(Frame& frame, const MazeEditor& editor, ShowFileName showFileNa
   frame.print("\t\t\t");
   if (showFileName == ShowFileName::Yes) {
     frame.print("File Name: ");
-    frame.printRaw(displayName(editor.path, kEditorNameColumns, frame.rendition()));
+    const int nameColumns = editorGeometry(frame.layout(), editor.rows, editor.columns).nameColumns;
+    frame.printRaw(displayName(editor.path, nameColumns, frame.rendition()));
   }
   frame.printf("\n  Location: X= %d, Y= %d\n", editor.cursor % editor.columns,
                editor.cursor / editor.columns);

@@ -41,10 +41,14 @@ struct MazeEditor {
   bool applyMouse(const MouseEvent& event);
 
   // The maze cell that the editor screen draws at a screen position (column and row from
-  // 0), if any.
+  // 0), if any, where the last screen drawn put its window.
   std::optional<int> cellAt(int screenColumn, int screenRow) const;
+  // The window as large as the editor screen has room for on that terminal, centred on the
+  // cursor when its size changes; the mouse then finds the cells where that window shows them.
+  void fitWindow(const Layout& layout);
 
   Viewport viewport{kEditorWindowRows, kEditorWindowColumns};
+  WindowGeometry window = editorGeometry(kClassicLayout);  // where the screen drew the window
   ScrollFlags scrollFlags;
   std::string path;  // the file a loaded maze came from; "" for a new maze
   Placement placed;

@@ -105,6 +105,7 @@ void editAndSave(Console& console, MazeEditor& editor, ShowFileName showFileName
                  PromptHistories& histories) {
   const std::vector<char> opened = editor.grid;
   const FrameDrawing editorScreen = [&editor, showFileName](Frame& frame) {
+    editor.fitWindow(frame.layout());
     writeEditor(frame, editor, showFileName);
   };
   try {

@@ -7,6 +7,7 @@
 #include "keys/key_codes.h"
 #include "maze/maze.h"
 #include "screens/frame.h"
+#include "screens/layout.h"
 #include "screens/maze_window.h"
 #include "terminal/console.h"
 
@@ -26,7 +27,7 @@ void printNumber(Frame& frame, int number, bool selected) {
 }  // namespace
 
 void drawMazeSize(Console& console, const SizeMenu& menu, int rows, int columns) {
-  Frame frame(console.rendition());
+  Frame frame = frameFor(console);
   writeMazeSize(frame, menu, rows, columns);
   showFrame(console, frame);
 }
@@ -37,7 +38,9 @@ void writeMazeSize(Frame& frame, const SizeMenu& menu, int rows, int columns) {
   frame.print(" by ");
   printNumber(frame, columns, menu.cursor == 1);
   frame.printRepeated("\n", 2);
-  const MazeWindow window(0, 0, Viewport(kEditorWindowRows, kEditorWindowColumns), ScrollFlags{});
+  // The window the editor opens with, for the size chosen so far.
+  const WindowGeometry opens = editorGeometry(frame.layout(), rows, columns);
+  const MazeWindow window(0, 0, Viewport(opens.rows, opens.columns), ScrollFlags{});
   window.draw(frame, nullptr, "", nullptr, "   ");
   frame.print(menu.escaped ? "\n  Quit to Menu? (y/n) " : "\n  ");
 }

@@ -25,7 +25,9 @@ void drawPanel(Frame& frame, const MazeGame& game, int line) {
       break;
     case 2:
       frame.print("  File Name: ");
-      frame.printRaw(displayName(game.source, kGameNameColumns, frame.rendition()));
+      frame.printRaw(displayName(game.source,
+                                 gameGeometry(frame.layout(), game.rows, game.columns).nameColumns,
+                                 frame.rendition()));
       break;
     case 4:
       frame.printf("  Maze Size: %d by %d", game.rows, game.columns);
@@ -44,7 +46,7 @@ void drawPanel(Frame& frame, const MazeGame& game, int line) {
 }  // namespace
 
 void drawGame(Console& console, const MazeGame& game) {
-  Frame frame(console.rendition());
+  Frame frame = frameFor(console);
   writeGame(frame, game);
   showFrame(console, frame);
 }

@@ -31,4 +31,9 @@ bool MazeGame::loadMaze(std::string_view loadedAs, Maze maze) {
   return true;
 }
 
+void MazeGame::fitWindow(const Layout& layout) {
+  const WindowGeometry window = gameGeometry(layout, rows, columns);
+  torvin::fitWindow(viewport, scrollFlags, window.rows, window.columns, position, rows, columns);
+}
+
 }  // namespace torvin

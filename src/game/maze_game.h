@@ -38,6 +38,9 @@ struct MazeGame {
   char cellLeft() const { return grid[position - 1]; }
   char cellRight() const { return grid[position + 1]; }
   static void swapCells(char& first, char& second);
+  // The window as large as the game screen has room for on that terminal, centred on the
+  // player when its size changes.
+  void fitWindow(const Layout& layout);
 
   int rows = 0;
   int columns = 0;

@@ -32,7 +32,10 @@ GameEnd playGame(Console& console, MazeGame& game) {
 GameEnd playGame(Console& console, MazeGame& game, const ActiveTimeSource& clock) {
   PlayStopwatch stopwatch(clock);
   std::string summary;  // once the game is won
-  const ShownScreen screen(console, [&](Frame& frame) { writeGame(frame, game, summary); });
+  const ShownScreen screen(console, [&](Frame& frame) {
+    game.fitWindow(frame.layout());
+    writeGame(frame, game, summary);
+  });
   screen.show();
   while (!game.won()) {
     movePlayer(console, game);

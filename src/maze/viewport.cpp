@@ -39,4 +39,12 @@ void Viewport::recentreOn(int position, int rows, int columns) {
   recentreColumns(position, columns);
 }
 
+void fitWindow(Viewport& viewport, ScrollFlags& scrollFlags, int windowRows, int windowColumns,
+               int position, int rows, int columns) {
+  if (viewport.windowRows() == windowRows && viewport.windowColumns() == windowColumns) return;
+  viewport = Viewport(windowRows, windowColumns);
+  scrollFlags = viewport.scrollFlagsFor(rows, columns);
+  viewport.recentreOn(position, rows, columns);
+}
+
 }  // namespace torvin

@@ -38,6 +38,12 @@ struct Viewport {
   void recentreOn(int position, int rows, int columns);
 };
 
+// The window made windowRows x windowColumns on a maze of rows x columns, with the scroll flags
+// of its new size, and centred on the cell at `position` as a first window is. A window of that
+// size already is left as it is: only a new size moves it.
+void fitWindow(Viewport& viewport, ScrollFlags& scrollFlags, int windowRows, int windowColumns,
+               int position, int rows, int columns);
+
 // Blank cells before a maze of `cells` cells centred in a window of `window`; the
 // extra one of an odd gap goes first. 0 when the maze fills the window.
 inline int centringMargin(int cells, int window) {

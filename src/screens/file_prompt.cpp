@@ -15,6 +15,7 @@
 namespace torvin {
 
 void writeFilePrompt(Frame& frame, std::string_view version, std::string_view error) {
+  frame.centreBlock();
   frame.print("\n  ");
   frame.print(version);
   if (error.empty()) {

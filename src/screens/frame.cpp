@@ -18,9 +18,33 @@ constexpr int kTabStop = 8;
 
 }  // namespace
 
+void Frame::centreBlock() {
+  const BlockOffset offset = centredBlock(layout_);
+  indent_ = offset.columns;
+  printRepeated("\n", offset.rows);
+}
+
+// Lazily, at a line's first text: a line left empty keeps no trailing spaces.
+void Frame::indentLine() {
+  if (indent_ == 0 || column_ != 0) return;
+  bytes_.append(static_cast<std::size_t>(indent_), ' ');
+  column_ = indent_;
+}
+
 void Frame::print(std::string_view text) {
-  appendRendered(bytes_, text, rendition_);
-  advance(text);
+  if (indent_ == 0) {  // every screen but a centred block: no lines to look for
+    appendRendered(bytes_, text, rendition_);
+    advance(text);
+    return;
+  }
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end == std::string_view::npos ? end : end + 1);
+    if (line.front() != '\n') indentLine();
+    appendRendered(bytes_, line, rendition_);
+    advance(line);
+    text.remove_prefix(line.size());
+  }
 }
 
 void Frame::printf(const char* format, ...) {
@@ -39,6 +63,7 @@ void Frame::printRepeated(std::string_view text, int count) {
 }
 
 void Frame::printRaw(std::string_view bytes) {
+  if (!bytes.empty()) indentLine();
   bytes_.append(bytes);
   column_ += textColumns(bytes, rendition_);
 }
@@ -58,6 +83,10 @@ void Frame::advance(std::string_view utf8) {
       column_ += 2;  // the first byte of a glyph; the bytes that go on with it add nothing
     }
   }
+}
+
+Frame frameFor(const Console& console) {
+  return Frame(console.rendition(), layoutFor(console.size()));
 }
 
 void showFrame(Console& console, const Frame& frame) {
@@ -82,9 +111,9 @@ void ShownScreen::show() const {
   showFrame(console_, drawn());
 }
 
-// At the console's rendition as it is now.
+// At the console's rendition and for its terminal's size as they are now.
 Frame ShownScreen::drawn() const {
-  Frame frame(console_.rendition());
+  Frame frame = frameFor(console_);
   draw_(frame);
   return frame;
 }

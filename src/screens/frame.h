@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "screens/layout.h"
 #include "terminal/console.h"
 #include "text/rendition.h"
 
@@ -25,9 +26,17 @@ namespace torvin {
 // written back out would lose.
 class Frame {
  public:
-  explicit Frame(Rendition rendition) : rendition_(rendition) {}
+  explicit Frame(Rendition rendition, Layout layout = kClassicLayout)
+      : rendition_(rendition), layout_(layout) {}
 
   Rendition rendition() const { return rendition_; }
+  // The terminal the screen is written for.
+  const Layout& layout() const { return layout_; }
+
+  // Before anything else is written: what follows, a block of classic text, stands in the
+  // middle of a wide terminal, every line that has text moved right by the same columns. In
+  // classic it stays where it is.
+  void centreBlock();
 
   // The program's own text: its glyphs are converted to the rendition.
   void print(std::string_view text);
@@ -49,12 +58,19 @@ class Frame {
  private:
   void advance(std::string_view utf8);
 
+  void indentLine();
+
   Rendition rendition_;
+  Layout layout_;
+  int indent_ = 0;  // columns before the text of every line, for a centred block
   std::string bytes_;
   int row_ = 0;
   int column_ = 0;
   std::optional<bool> mouse_;
 };
+
+// An empty frame for the console's terminal as it is now.
+Frame frameFor(const Console& console);
 
 // The frame as the console's new screen, the mouse as it asks.
 void showFrame(Console& console, const Frame& frame);

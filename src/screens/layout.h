@@ -50,18 +50,79 @@ struct WindowGeometry {
   constexpr int besideColumn() const { return firstCellColumn() + 2 * columns + 2; }
 };
 
-// The game screen's 19 x 19 window below two blank lines, its panel beside it.
-//
-// Every size draws the classic screens for now: the forms for other sizes come later, from
-// these functions alone.
-constexpr WindowGeometry gameGeometry(const Layout& /*layout*/) {
-  return {.frameRow = 2, .margin = 3, .rows = 19, .columns = 19, .nameColumns = 19};
+// The classic windows: each stays this size at least, in every form that has room for it.
+inline constexpr int kClassicGameWindow = 19;
+inline constexpr int kClassicEditorRows = 17;
+inline constexpr int kClassicEditorColumns = 35;
+
+// A terminal at least as large as the classic screen in both directions, but not exactly it:
+// the maze windows grow with it, and the text screens sit in its middle.
+constexpr bool isWide(const Layout& layout) {
+  return layout.form == ScreenForm::Sized && layout.size.columns >= kClassicSize.columns &&
+         layout.size.rows >= kClassicSize.rows;
 }
 
-// The editor's 17 x 35 window below the size and location lines; the size screen shows the
-// window that the editor opens with.
-constexpr WindowGeometry editorGeometry(const Layout& /*layout*/) {
-  return {.frameRow = 3, .margin = 3, .rows = 17, .columns = 35, .nameColumns = 27};
+// The columns and rows a classic block of text is moved by to stand in the middle of the
+// terminal; none in classic.
+struct BlockOffset {
+  int columns = 0;
+  int rows = 0;
+};
+
+constexpr BlockOffset centredBlock(const Layout& layout) {
+  if (!isWide(layout)) return {};
+  return {(layout.size.columns - kClassicSize.columns) / 2,
+          (layout.size.rows - kClassicSize.rows) / 2};
+}
+
+// The window's cells in one direction: what the terminal has room for and the maze needs, never
+// fewer than the classic window, and odd so that the marker's line and the arrows stand in the
+// middle.
+constexpr int windowCells(int room, int classic, int mazeCells) {
+  const int oddRoom = room % 2 == 0 ? room - 1 : room;
+  const int needed = mazeCells > classic ? mazeCells : classic;
+  const int oddNeeded = needed % 2 == 0 ? needed + 1 : needed;
+  const int cells = oddNeeded < oddRoom ? oddNeeded : oddRoom;
+  return cells > classic ? cells : classic;
+}
+
+// The game screen's window below two blank lines, three columns in, its panel beside it; the
+// bottom frame's line leaves one row for the win's figures. Classic: 19 x 19. On a wide terminal
+// it grows up to the maze's own size, leaving the panel 40 columns at least, and the file name
+// takes what the panel's line leaves.
+constexpr WindowGeometry gameGeometry(const Layout& layout, int mazeRows = 0, int mazeColumns = 0) {
+  WindowGeometry geometry{.frameRow = 2,
+                          .margin = 3,
+                          .rows = kClassicGameWindow,
+                          .columns = kClassicGameWindow,
+                          .nameColumns = 19};
+  if (isWide(layout)) {
+    geometry.rows = windowCells(layout.size.rows - 5, kClassicGameWindow, mazeRows);
+    geometry.columns = windowCells((layout.size.columns - 42) / 2, kClassicGameWindow, mazeColumns);
+    // The name runs to the last column but one, after "  File Name: ".
+    geometry.nameColumns = layout.size.columns - 1 - (geometry.besideColumn() + 13);
+  }
+  return geometry;
+}
+
+// The editor's window below the size and location lines, with the question's line under it.
+// Classic: 17 x 35; on a wide terminal it grows up to the maze's own size. The size screen shows
+// the window that the editor opens with.
+constexpr WindowGeometry editorGeometry(const Layout& layout, int mazeRows = 0,
+                                        int mazeColumns = 0) {
+  WindowGeometry geometry{.frameRow = 3,
+                          .margin = 3,
+                          .rows = kClassicEditorRows,
+                          .columns = kClassicEditorColumns,
+                          .nameColumns = 27};
+  if (isWide(layout)) {
+    geometry.rows = windowCells(layout.size.rows - 7, kClassicEditorRows, mazeRows);
+    geometry.columns =
+        windowCells((layout.size.columns - 10) / 2, kClassicEditorColumns, mazeColumns);
+    // The size line's tabs put "File Name: " at column 40 whatever the size, the name after it.
+    geometry.nameColumns = layout.size.columns - 1 - 51;
+  }
+  return geometry;
 }
 
 }  // namespace torvin

@@ -149,10 +149,11 @@ void Console::redrawScreen() {
 }
 
 // From the program's state, for the terminal as it is now, in one write; the line being typed
-// follows.
+// follows, after the prompt wherever the new size puts it.
 void Console::drawScreenAgain() {
-  writeAll(std::string(kClearAndHome) + (drawing_ ? drawing_().bytes : std::string()));
-  if (redrawLine_) redrawLine_();
+  const DrawnScreen screen = drawing_ ? drawing_() : DrawnScreen{};
+  writeAll(std::string(kClearAndHome) + screen.bytes);
+  if (redrawLine_) redrawLine_(screen.endColumn);
 }
 
 // A terminal too small for the screens shows a notice in their place until it is
@@ -171,6 +172,11 @@ bool Console::screenFits() {
     writeAll(std::string(kClearAndHome) + sizeNotice(*size));
   }
   return fits;
+}
+
+std::optional<TerminalSize> Console::size() const {
+  if (!terminal_) return std::nullopt;
+  return device_->size();
 }
 
 int Console::terminalWidth() const {

@@ -58,6 +58,9 @@ class Console final : private SessionEvents {
   static std::unique_ptr<Console> open(std::unique_ptr<TerminalDevice> device);
 
   Rendition rendition() const { return rendition_; }
+  // The terminal's size as it is now; nothing for a pipe or a file, or a terminal that does not
+  // tell. Read afresh for each screen drawn: the terminal may have been resized since.
+  std::optional<TerminalSize> size() const;
 
   // Starts a new screen; whatever was not yet sent would be wiped by it anyway.
   void clearScreen();
@@ -132,10 +135,11 @@ class Console final : private SessionEvents {
   bool leftToShell_ = false;  // ended while stopped: nothing more is written to the terminal
   bool showingSizeNotice_ = false;
   KeyInput keys_;
-  std::string pending_;               // built, not yet written
-  bool atLineStart_ = true;           // the screen's text so far ends a line, or there is none
-  ScreenDrawing drawing_;             // the screen shown now
-  std::function<void()> redrawLine_;  // while a line is edited: draws it after the prompt
+  std::string pending_;      // built, not yet written
+  bool atLineStart_ = true;  // the screen's text so far ends a line, or there is none
+  ScreenDrawing drawing_;    // the screen shown now
+  // While a line is edited: draws it after the prompt, which ends at that column.
+  std::function<void(int)> redrawLine_;
   ActiveClock clock_;
 };
 

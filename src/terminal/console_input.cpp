@@ -55,7 +55,8 @@ std::string Console::readEditedLine(LineHistory& history, std::size_t maxLength,
   LineEditState state(rendition_, history.lines(), complete, maxLength);
   LineView view(promptColumns, rendition_);
 
-  redrawLine_ = [&] {
+  redrawLine_ = [&](int promptEnd) {
+    view = LineView(promptEnd, rendition_);
     writeAll(std::string(kBracketedPasteOn) +
              view.drawAfterPrompt(state.line(), state.cursor(), terminalWidth()));
     setTerminalUndo(TerminalUndoSlot::BracketedPaste, kBracketedPasteOff);

@@ -25,7 +25,8 @@ resize 80 24
 wait_for "$VERSION_TEXT"
 [ "$(screen)" = "$before" ] || fail "the menu did not come back as it was"
 
-# In the game too, and larger than needed is fine.
+# In the game too, and a larger terminal draws it again for its size: level 1's maze is
+# smaller than the classic window, so the window stays 19 x 19 where it stood.
 keys Up Enter
 wait_for "ＮＥＷ  ＧＡＭＥ"
 keys Enter Enter

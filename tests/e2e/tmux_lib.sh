@@ -33,12 +33,12 @@ fail() {
   exit 1
 }
 
-# A fresh 80 x 24 terminal running command; a server just killed may still be
-# going away, so a refused start is tried again.
+# A fresh terminal running command, 80 x 24 unless columns and rows follow; a server just
+# killed may still be going away, so a refused start is tried again.
 new_session() {
   tmux kill-server 2>/dev/null || true
   for _ in $(seq 20); do
-    tmux new-session -d -s "$SESSION" -x 80 -y 24 "$1" 2>/dev/null && return 0
+    tmux new-session -d -s "$SESSION" -x "${2:-80}" -y "${3:-24}" "$1" 2>/dev/null && return 0
     sleep 0.1
   done
   fail "tmux would not start"

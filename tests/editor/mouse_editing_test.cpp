@@ -105,6 +105,27 @@ int displayColumn(const std::string& line, std::size_t byteOffset, Rendition ren
 }
 
 // Where the cursor's glyph is drawn, in every rendition, is where the mouse finds it.
+// On a wide terminal the hit test follows the window the screen drew last: its first cell where
+// the classic one's is, its last one further right and down.
+TEST(MouseEditingTest, TheCellsAreFoundInTheWindowOfTheLastDraw) {
+  MazeEditor editor;
+  editor.setUpMaze(275, 275);
+  placeCursor(editor, 100, 100);
+  editor.fitWindow(layoutFor(TerminalSize{120, 40}));
+  ASSERT_EQ(editor.window.rows, 33);
+  ASSERT_EQ(editor.window.columns, 55);
+  const Cell topLeft{100 - 16, 100 - 27};
+  EXPECT_EQ(cellUnder(editor, 5, 4), topLeft);
+  EXPECT_EQ(cellUnder(editor, 5 + 2 * 54 + 1, 4 + 32),
+            (Cell{topLeft.row + 32, topLeft.column + 54}));
+  EXPECT_EQ(cellUnder(editor, 5 + 2 * 55, 4), std::nullopt);  // the right frame
+  EXPECT_EQ(cellUnder(editor, 5, 4 + 33), std::nullopt);      // the bottom frame
+
+  editor.fitWindow(layoutFor(TerminalSize{80, 24}));
+  EXPECT_EQ(cellUnder(editor, 74, 20), (Cell{100 - 8 + 16, 100 - 17 + 34}));
+  EXPECT_EQ(cellUnder(editor, 76, 20), std::nullopt);
+}
+
 TEST(MouseEditingTest, TheCursorIsFoundWhereEachRenditionDrawsIt) {
   struct Case {
     int rows, columns;

@@ -58,5 +58,39 @@ TEST(MazeGameTest, RefusesAMazeWithoutStartOrExit) {
   EXPECT_FALSE(game.won());
 }
 
+// A new window size rebuilds the window around the player, the player's row on the middle line
+// where the maze's edges allow; the same size leaves a window as the player's steps moved it.
+TEST(MazeGameTest, TheWindowFitsTheTerminalAndCentresOnThePlayer) {
+  MazeGame game;
+  ASSERT_TRUE(game.loadMaze("big", testing::serpentineMaze(275)));
+  game.position = game.cellIndex(137, 100);
+  game.fitWindow(layoutFor(TerminalSize{120, 40}));
+  EXPECT_EQ(game.viewport.windowRows(), 35);
+  EXPECT_EQ(game.viewport.windowColumns(), 39);
+  EXPECT_EQ(game.viewport.top, 137 - 17);
+  EXPECT_EQ(game.viewport.left, 100 - 19);
+  EXPECT_EQ(game.scrollFlags, kBothScroll);
+
+  game.viewport.recentreOn(game.cellIndex(20, 20), game.rows, game.columns);
+  const Viewport stepped = game.viewport;
+  game.fitWindow(layoutFor(TerminalSize{120, 40}));
+  EXPECT_EQ(game.viewport.top, stepped.top);
+  EXPECT_EQ(game.viewport.left, stepped.left);
+
+  game.fitWindow(layoutFor(TerminalSize{80, 24}));
+  EXPECT_EQ(game.viewport.windowRows(), 19);
+  EXPECT_EQ(game.viewport.windowColumns(), 19);
+  EXPECT_EQ(game.viewport.top, 137 - 9);
+  EXPECT_EQ(game.viewport.left, 100 - 9);
+
+  // A maze smaller than the window keeps its place in the middle of the classic window.
+  MazeGame small;
+  ASSERT_TRUE(small.loadMaze("small", testing::serpentineMaze(15)));
+  small.fitWindow(layoutFor(TerminalSize{300, 100}));
+  EXPECT_EQ(small.viewport.windowRows(), 19);
+  EXPECT_EQ(small.viewport.windowColumns(), 19);
+  EXPECT_EQ(small.scrollFlags, kNoScroll);
+}
+
 }  // namespace
 }  // namespace torvin

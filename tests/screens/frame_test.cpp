@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "lineedit/line_history.h"
@@ -71,6 +72,50 @@ TEST(FrameTest, CursorEndsWhereTheTextLeavesIt) {
     EXPECT_EQ(frame.row(), row.row) << row.text;
     EXPECT_EQ(frame.column(), row.column) << row.text;
   }
+}
+
+// A centred block moves down and right as a whole on a wide terminal: every line with text by the
+// same columns, an empty line left empty; the cursor is counted with the move. Classic keeps it.
+TEST(FrameTest, ACentredBlockStandsInTheMiddleOfAWideTerminal) {
+  struct Row {
+    std::optional<TerminalSize> size;
+    const char* bytes;
+    int row, column;
+  };
+  const Row rows[] = {
+      {std::nullopt, "\n  Ver\n\n  ab", 3, 4},
+      {TerminalSize{84, 28}, "\n\n\n    Ver\n\n    ab", 5, 6},
+  };
+  for (const Row& row : rows) {
+    Frame frame(Rendition::Utf8Narrow, layoutFor(row.size));
+    frame.centreBlock();
+    frame.print("\n  Ver\n\n");
+    frame.printRaw("  ab");
+    EXPECT_EQ(frame.bytes(), row.bytes);
+    EXPECT_EQ(frame.row(), row.row);
+    EXPECT_EQ(frame.column(), row.column);
+  }
+}
+
+// A resize moves a centred prompt, and the line being typed is drawn again after it where it now
+// ends.
+TEST(FrameTest, TheLineBeingTypedFollowsAPromptThatAResizeMoved) {
+  ScriptedTerminal terminal("ab", true);
+  terminal.resize({100, 30});
+  terminal.type("c\r");
+  Console console(terminal.device(), Rendition::Utf8Narrow);
+  const ShownScreen prompt(console, [](Frame& frame) {
+    frame.centreBlock();
+    frame.print("  Name: ");
+  });
+  prompt.show();
+  LineHistory names;
+  EXPECT_EQ(console.readLine(names, kMaxLineLength), "abc");
+  const std::string& shown = terminal.shown();
+  const std::string redrawn = "\x1b[H\x1b[2J\n\n\n            Name: ";
+  const std::size_t at = shown.find(redrawn);
+  ASSERT_NE(at, std::string::npos) << shown;
+  EXPECT_NE(shown.find("\r\x1b[18Cab", at), std::string::npos) << shown.substr(at);
 }
 
 TEST(FrameTest, TheMouseChangesOnlyForAFrameThatAsks) {

@@ -16,16 +16,17 @@ FAIL_ALSO_SHOWS=$REPORT
 LEFT_ON_EXIT+=("$DRIVE_C/map/recovered.mz" "$DRIVE_C/map/recovered-2.mz" "$DRIVE_C/wine-console.mz")
 
 # Runs torvin.exe through the helper; the shell command in front may pipe its input.
-# Code page 0 leaves the console's own.
+# Code page 0 leaves the console's own. The console is 80 x 24 unless columns and rows follow.
 start() {
-  local codePage=$1 input=${2:-}
+  local codePage=$1 input=${2:-} columns=${3:-80} rows=${4:-24}
   rm -f "$REPORT"
   tmux kill-server 2>/dev/null || true
   # A server of its own each time: a new one on the old socket may meet the old one dying.
   starts=$((${starts:-0} + 1))
   export TMUX_TMPDIR=$WORK/tmux-$starts
   mkdir -p "$TMUX_TMPDIR"
-  new_session "cd '$WORK' && $input LANG=C.UTF-8 wine '$SESSION_EXE' '$REPORT_WIN' $codePage '$TORVIN_EXE'; sleep 600"
+  new_session "cd '$WORK' && $input LANG=C.UTF-8 wine '$SESSION_EXE' '$REPORT_WIN' $codePage '$TORVIN_EXE'; sleep 600" \
+    "$columns" "$rows"
 }
 
 # The console as torvin.exe found it and as it left it, and how it ended.
@@ -51,6 +52,34 @@ for _ in $(seq 50); do
 done
 screen | grep -qE '^ +q$' || fail "the typed key is not shown"
 keys BSpace Enter
+wait_for "ＮＥＷ  ＧＡＭＥ"
+leave_menu_by_escape "│        Go Back"
+exit_from_menu
+expect_session_end 0
+
+# A console larger than 80 x 24: the menu in its middle, level 5's window as large as it has
+# room for, and no line that the console wraps. (Wine's console keeps the size it was opened
+# with when the terminal around it is resized, so a resize cannot be tried here.)
+start 0 "" 120 40
+wait_for "ＴＯＲＶＩＮ"
+[ "$(screen | sed -n 15p | text_checks column "ＴＯＲＶＩＮ")" = 54 ] ||
+  fail "the menu is not in the middle of a 120 x 40 console"
+keys Enter
+wait_for "ＮＥＷ  ＧＡＭＥ"
+keys Enter
+wait_for "ＤＩＦＦＩＣＵＬＴＹ"
+keys Right Right Right Right
+wait_for "４    │"
+keys Enter
+wait_for "Maze Size: 275 by 275"
+screen | sed -n 39p | grep -q '^   └' || fail "level 5's window does not end on line 39"
+screen | sed -n 3p | grep -q '┐   Developer: The TORVIN team$' ||
+  fail "the panel is not beside the window on one line"
+keys Escape
+wait_for "Quit to Menu? (y/n)"
+keys y
+wait_for "ＤＩＦＦＩＣＵＬＴＹ"
+keys Escape
 wait_for "ＮＥＷ  ＧＡＭＥ"
 leave_menu_by_escape "│        Go Back"
 exit_from_menu
