@@ -1,7 +1,6 @@
 // The standard streams and command line on Windows: binary mode, and the wide command line.
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
 #include <cstdio>
 
@@ -22,13 +21,7 @@ bool standardOutputIsTerminal() {
 // The narrow argv is in the ANSI code page, which cannot hold every file name; the wide
 // command line can.
 std::vector<std::string> commandLineArguments(int /*argc*/, char** /*argv*/) {
-  int count = 0;
-  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> arguments;
-  for (int i = 1; wide != nullptr && i < count; ++i)
-    arguments.push_back(narrowText(wide[i]));
-  LocalFree(wide);
-  return arguments;
+  return wideCommandLineArguments();
 }
 
 }  // namespace torvin

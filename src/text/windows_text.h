@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvin {
 
@@ -10,5 +11,9 @@ namespace torvin {
 // shows it, else UTF-8, which the console is switched to.
 std::string narrowText(std::wstring_view wide);
 std::wstring wideText(std::string_view narrow);
+
+// The process's arguments after its name, from the wide command line: the narrow argv is in the
+// ANSI code page, which cannot hold every file name.
+std::vector<std::string> wideCommandLineArguments();
 
 }  // namespace torvin

@@ -34,4 +34,14 @@ std::wstring wideText(std::string_view narrow) {
   return wide;
 }
 
+std::vector<std::string> wideCommandLineArguments() {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 1; wide != nullptr && i < count; ++i)
+    arguments.push_back(narrowText(wide[i]));
+  LocalFree(wide);
+  return arguments;
+}
+
 }  // namespace torvin
