@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
+
 namespace torvin {
 namespace {
 
@@ -69,13 +71,7 @@ TEST_P(KeyDecoderTest, DeliversTheOriginalKeyBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyDecoderTest, ::testing::ValuesIn(kDecoderCases),
-                         [](const auto& param) {
-                           std::string name = param.param.name;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
-                         });
+                         torvin::testing::ByCaseName());
 
 struct LineKeyCase {
   const char* name;

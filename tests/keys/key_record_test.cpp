@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
+
 namespace torvin {
 namespace {
 
@@ -95,13 +97,7 @@ TEST_P(KeyRecordTest, GivesTheOriginalKeyBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyRecordTest, ::testing::ValuesIn(kRecordCases),
-                         [](const auto& param) {
-                           std::string name = param.param.name;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
-                         });
+                         torvin::testing::ByCaseName());
 
 // For consoles whose keys arrive as VT sequences: what a terminal would send.
 TEST(KeyRecordTerminalBytesTest, AreWhatATerminalSends) {

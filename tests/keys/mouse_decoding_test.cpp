@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "keys/key_decoder.h"
+#include "support/case_name.h"
 #include "support/scripted_console.h"
 #include "terminal/console.h"
 
@@ -87,13 +88,7 @@ TEST_P(MouseDecodingTest, GivesTheEventOrNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MouseDecodingTest, ::testing::ValuesIn(kMouseCases),
-                         [](const auto& param) {
-                           std::string name = param.param.name;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
-                         });
+                         torvin::testing::ByCaseName());
 
 // Only the editor asks for mouse events; every other reader sees the keys alone.
 TEST(MouseInputTest, KeyReadersNeverSeeAMouseReport) {

@@ -11,6 +11,7 @@
 #include "keys/key_decoder.h"
 #include "lineedit/line_completion.h"
 #include "lineedit/line_limits.h"
+#include "support/case_name.h"
 
 namespace torvin {
 namespace {
@@ -187,13 +188,7 @@ TEST_P(LineEditStateTest, KeysGiveLineAndCursor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineEditStateTest, ::testing::ValuesIn(kCases),
-                         [](const auto& param) {
-                           std::string name = param.param.name;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
-                         });
+                         torvin::testing::ByCaseName());
 
 // However long the line has grown, a pasted byte costs the same few steps of the walks that find
 // where the cursor may stop, so a paste of a whole share code's line shows at once. Counted in
